@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+namespace vork {
+
+namespace ui {
+class TextField;
+class Widget;
+} // namespace ui
+
+/// Routes the host's touches and keys into the running scene. The topmost visible, touch-enabled widget under the
+/// finger takes a touch alone; when there is none, every listening layer gets it. Points are world coordinates.
+class Input {
+public:
+    Input();
+    ~Input();
+
+    void touchBegan(Vec2 point);
+    void touchMoved(Vec2 point);
+    void touchEnded(Vec2 point);
+    void touchCancelled();
+    void keyReleased(KeyCode key);
+    /// Scrolls the view under the point; positive notches go towards its top.
+    void wheel(Vec2 point, float notches);
+    /// Typing goes to the text field that was touched last.
+    void textTyped(std::string_view text);
+
+    /// The widget that a touch at the point would go to, or null.
+    ui::Widget* widgetAt(Vec2 point) const;
+
+private:
+    void moveTo(Vec2 point);
+
+    Touch touch;
+    bool down = false;
+    Weak<ui::Widget> holder;
+    Weak<ui::TextField> focus;
+    std::vector<Weak<Layer>> listeners;
+};
+
+} // namespace vork
