@@ -1,0 +1,25 @@
+#pragma once
+
+#include "data/StringMap.h"
+
+#include <string>
+
+/// The one form of JSON that the game and its hosts exchange: an object whose members are strings. The game saves
+/// it wrapped as {"user":{...}}, and expects it back without the wrapper.
+namespace vork::json {
+
+struct Parsed {
+    /// The members that are strings, each cut at its first NUL. Of two with one name the first counts.
+    StringMap members;
+    /// Why the text is not such an object; empty when it is one.
+    std::string error;
+};
+
+Parsed read(const std::string& text);
+Parsed readWrapped(const std::string& text);
+
+/// Compact, in the order of the keys.
+std::string write(const StringMap& members);
+std::string writeWrapped(const StringMap& members);
+
+} // namespace vork::json
