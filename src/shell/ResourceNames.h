@@ -1,26 +1,11 @@
 #pragma once
 
-/// The names of the files and documents that the game asks for. A bare picture name is a sprite frame. Pictures
-/// that belong to one screen or one table are named there.
+/// The names of the files that the game asks for. A bare picture name is a sprite frame. Pictures that belong to one
+/// screen or one table are named there, and the documents and text tables in host/ResManager.h.
 namespace vork::res {
 
 /// The version of the player's document.
 inline constexpr char kConfigVersion[] = "9";
-
-/// What the host stores for the player.
-namespace document {
-inline constexpr char kUser[] = "userinfo4_6";
-inline constexpr char kSkills[] = "skillinfo4_2";
-inline constexpr char kLevels[] = "mapinfo4_1";
-inline constexpr char kPropFrequencies[] = "prop_freq_1";
-inline constexpr char kLottery[] = "lottery_freq";
-inline constexpr char kLevelCounts[] = "levelCount";
-} // namespace document
-
-namespace text {
-inline constexpr char kWords[] = "fonts/chn_words.txt";
-inline constexpr char kLevelNames[] = "fonts/LevelName.txt";
-} // namespace text
 
 namespace font {
 inline constexpr char kText[] = "fonts/chinese.ttf";
