@@ -1,0 +1,62 @@
+#include "data/StringMap.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+namespace vork {
+
+std::string textOf(const StringMap& map, const std::string& key) {
+    const auto entry = map.find(key);
+    return entry == map.end() ? std::string() : entry->second;
+}
+
+int toInt(std::string_view text) {
+    return clampToInt(std::strtoll(std::string(text).c_str(), nullptr, 10));
+}
+
+int clampToInt(std::int64_t number) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<std::int64_t>(number, Limits::min(), Limits::max()));
+}
+
+int timestampSeconds(std::string_view timestamp) {
+    constexpr std::size_t kSecondsDigits = 10;
+    return toInt(timestamp.substr(0, kSecondsDigits));
+}
+
+std::vector<std::string> splitList(std::string_view text, char separator) {
+    std::vector<std::string> items;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find(separator, start), text.size());
+        if (end > start)
+            items.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return items;
+}
+
+std::vector<int> splitNumbers(std::string_view text) {
+    std::vector<int> numbers;
+    for (const std::string& item : splitList(text))
+        numbers.push_back(toInt(item));
+    return numbers;
+}
+
+std::string joinList(const std::vector<std::string>& items, char separator) {
+    std::string text;
+    for (const std::string& item : items)
+        text += item + separator;
+    if (!text.empty())
+        text.pop_back();
+    return text;
+}
+
+std::string joinNumbers(const std::vector<int>& numbers) {
+    std::vector<std::string> items;
+    for (const int number : numbers)
+        items.push_back(std::to_string(number));
+    return joinList(items);
+}
+
+} // namespace vork
