@@ -11,6 +11,8 @@ namespace vork::json {
 struct Parsed {
     /// The members that are strings, each cut at its first NUL. Of two with one name the first counts.
     StringMap members;
+    /// Whether there were members of other types, which are left out.
+    bool skippedSome = false;
     /// Why the text is not such an object; empty when it is one.
     std::string error;
 };

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -37,9 +36,13 @@ public:
     void save(const std::string& name, const StringMap& members);
 
 private:
+    std::optional<StringMap> readOrSetAside(const std::filesystem::path& file);
+    void replace(const std::filesystem::path& file, const StringMap& members);
+
     std::filesystem::path folder;
     Complaint complain;
-    int lock = -1;
+    /// The open folder, which carries the lock.
+    int folderHandle = -1;
 };
 
 } // namespace vork

@@ -1,0 +1,64 @@
+#include "host/Json.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+namespace vork::json {
+namespace {
+
+constexpr char kWrapper[] = "user";
+
+Parsed membersOf(const rapidjson::Value& object) {
+    if (!object.IsObject())
+        return {.error = "Not an object."};
+    Parsed parsed;
+    for (const auto& member : object.GetObject()) {
+        if (member.value.IsString())
+            parsed.members.emplace(std::string(member.name.GetString(), member.name.GetStringLength()),
+                                   member.value.GetString());
+        else
+            parsed.skippedSome = true;
+    }
+    return parsed;
+}
+
+Parsed parse(const std::string& text, bool wrapped) {
+    rapidjson::Document document;
+    // The iterative parser, because a damaged save may nest deeper than the stack goes.
+    if (document.Parse<rapidjson::kParseIterativeFlag>(text.c_str()).HasParseError())
+        return {.error = rapidjson::GetParseError_En(document.GetParseError())};
+    if (!wrapped || !document.IsObject())
+        return membersOf(document);
+    const auto wrapper = document.FindMember(kWrapper);
+    return wrapper == document.MemberEnd() ? Parsed{.error = "No wrapper."} : membersOf(wrapper->value);
+}
+
+} // namespace
+
+Parsed read(const std::string& text) {
+    return parse(text, false);
+}
+
+Parsed readWrapped(const std::string& text) {
+    return parse(text, true);
+}
+
+std::string write(const StringMap& members) {
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    writer.StartObject();
+    for (const auto& [key, value] : members) {
+        writer.Key(key.c_str());
+        writer.String(value.c_str());
+    }
+    writer.EndObject();
+    return buffer.GetString();
+}
+
+std::string writeWrapped(const StringMap& members) {
+    return std::string("{\"") + kWrapper + "\":" + write(members) + "}";
+}
+
+} // namespace vork::json
