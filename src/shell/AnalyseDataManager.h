@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/StringMap.h"
 #include "shell/AnalyticsWords.h"
 
-#include <map>
 #include <string>
 
 namespace vork {
@@ -10,7 +10,7 @@ namespace vork {
 /// The one way to the analytics service. Every report is handed to the host at once and forgotten.
 class AnalyseDataManager {
 public:
-    using Parameters = std::map<std::string, std::string>;
+    using Parameters = StringMap;
 
     AnalyseDataManager() = delete;
 

@@ -50,12 +50,12 @@ public:
     /// The Unix seconds that a time text begins with; 0 for a text of fewer than 6 characters.
     static int toTimestamp(std::string_view timeText);
     static Value get_date_now(TimerType type);
-    /// Milliseconds since 1970.
+    /// Milliseconds since 1970, as finely as the host's clock tells them.
     static std::int64_t getCurrentTime();
 
     /// -1 for a kind that has no index.
     static int toIntBySpriteType(SpriteType type);
-    /// Saves the running scene at half size as a PNG in the host's writable folder.
+    /// Saves the running scene at half size as a PNG file.
     static void screnShot(const std::string& fileName);
 };
 

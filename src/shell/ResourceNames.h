@@ -83,10 +83,10 @@ namespace guide {
 inline constexpr char kHand[] = "new_help.png";
 inline constexpr char kDialog1[] = "image/guide/new_help_dialog_1.png";
 inline constexpr char kDialog2[] = "image/guide/new_help_dialog_2.png";
-inline constexpr char kRoundRing[] = "image/guide/guide_zcircle.png";
-inline constexpr char kRoundHole[] = "image/guide/guide_zcircle_bg.png";
-inline constexpr char kOvalRing[] = "image/guide/guide_tcircle.png";
-inline constexpr char kOvalHole[] = "image/guide/guide_tcircle_bg.png";
+inline constexpr char kRoundHole[] = "image/guide/guide_zcircle.png";
+inline constexpr char kRoundRing[] = "image/guide/guide_zcircle_bg.png";
+inline constexpr char kOvalHole[] = "image/guide/guide_tcircle.png";
+inline constexpr char kOvalRing[] = "image/guide/guide_tcircle_bg.png";
 inline constexpr char kCircle[] = "image/guide/guide_circle.png";
 inline constexpr char kRectangle[] = "image/guide_rect.png";
 inline constexpr char kGoOn[] = "image/guide/new_help_goon.png";

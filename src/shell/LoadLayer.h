@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/ui/Bars.h"
+#include "shell/BaseLayer.h"
+
+namespace vork {
+
+/// The title screen. It loads pictures and documents in steps, a frame apart so that its bar is seen to fill, then
+/// settles the session and gives way to the hall.
+class LoadLayer : public BaseLayer {
+public:
+    static Ref<Scene> createScene() { return sceneWith<LoadLayer>(); }
+
+    bool init() override;
+
+private:
+    void initViews();
+    void later(float delay, Callback step);
+
+    void updateAudioRes();
+    void updatePicRes(int step);
+    void updateOtherInfo();
+
+    ui::LoadingBar* bar = nullptr;
+};
+
+} // namespace vork
