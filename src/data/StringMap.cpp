@@ -43,6 +43,13 @@ std::vector<int> splitNumbers(std::string_view text) {
     return numbers;
 }
 
+std::pair<std::string_view, std::string_view> splitPair(std::string_view text, char separator) {
+    const std::size_t place = text.find(separator);
+    if (place == std::string_view::npos)
+        return {text, text};
+    return {text.substr(0, place), text.substr(place + 1)};
+}
+
 std::string joinList(const std::vector<std::string>& items, char separator) {
     std::string text;
     for (const std::string& item : items)

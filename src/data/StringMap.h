@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vork {
@@ -24,6 +25,8 @@ int timestampSeconds(std::string_view timestamp);
 /// The items of a list, without the empty ones.
 std::vector<std::string> splitList(std::string_view text, char separator = ',');
 std::vector<int> splitNumbers(std::string_view text);
+/// What stands before and after the first separator; without one, the whole text twice.
+std::pair<std::string_view, std::string_view> splitPair(std::string_view text, char separator);
 std::string joinList(const std::vector<std::string>& items, char separator = ',');
 std::string joinNumbers(const std::vector<int>& numbers);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "shell/ResourceNames.h"
+
 namespace vork {
 namespace {
 
@@ -111,7 +113,7 @@ const std::vector<UserKey>& userKeys() {
         {DiffLifeLevel, "diff_life_level", "1", "1", kMayBeAbsent | kHostSets},
         {DiffCusParam, "diff_cus_param", "0", "0", kMayBeAbsent | kHostSets},
         {BlockUser, "block_user", "0", "0", kMayBeAbsent | kHostSets},
-        {ConfigVersion, "config_version", kConfigVersion, kConfigVersion, kMayBeAbsent},
+        {ConfigVersion, "config_version", res::kConfigVersion, res::kConfigVersion, kMayBeAbsent},
         {GamePhone, "game_phone", kServicePhone, kServicePhone, kMayBeAbsent | kHostReads | kHostSets},
         {FirstCharge, "first_charge", "0", "0"},
         {Level81Lock, "level_81_lock", "0", "0"},

@@ -10,9 +10,6 @@
 
 namespace vork {
 
-/// The version of the player's document.
-inline constexpr const char* kConfigVersion = "9";
-
 /// Everything that is known about one stored player value. The store, the first-run defaults, the document reader and
 /// the host callbacks all work from this one table.
 struct UserKey {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -34,6 +35,8 @@ public:
     bool getLotteryBuyFlag() const { return buyFlag; }
 
     LotteryAward getNewLotteryAward();
+    /// A role wins at most one skill by chance until this is called, which the award chest does as it opens.
+    void clearSpecialSkills() { specialSkills.clear(); }
 
     /// The last prize drawn that was not a skill.
     LotteryAwardType getCurrentAwardType() const { return currentAwardType; }
@@ -59,6 +62,7 @@ private:
     LotteryAwardType currentAwardType = LotteryAwardType::None;
     int currentAwardNum = 0;
     std::optional<LotteryAward> tempAward;
+    std::map<RoleColorType, SkillNo> specialSkills;
     bool buyFlag = false;
 };
 

@@ -5,11 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "board/SpriteType.h"
 #include "roles/Role.h"
 
 namespace vork {
-
-enum class SpriteType;
 
 /// The shape that a skill piece clears. `Area` turns its neighbours to its colour; `San` bursts around itself.
 enum class SkillType { Column = 0, Row = 1, Area = 2, San = 3 };
@@ -31,6 +30,7 @@ constexpr int gradeOfDegree(int degree) {
 /// The names of one skill shape.
 struct SkillShape {
     SkillType type;
+    SkillEffectType effect;
     std::string_view text;      ///< "heng_xiao"
     std::string_view pieceWord; ///< In the pictures of its pieces: "heng".
     ChineseKey name;
@@ -38,6 +38,9 @@ struct SkillShape {
 };
 
 const SkillShape& shapeOf(SkillType type);
+
+/// "one", "two" or "three".
+std::string_view slotWord(SkillNo no);
 
 /// One of the fifteen skills, with its keys, texts and pictures.
 struct Skill {
@@ -55,7 +58,6 @@ struct Skill {
     UserDataKey degreeKey() const;
     UserDataKey powerKey() const;
 
-    /// "one", "two" or "three".
     std::string_view slotWord() const;
     /// The lit portrait of a grade from 1 to 5: "purple_two_degree3_ok.png".
     std::string gradePicture(int grade) const;

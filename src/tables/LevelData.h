@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-namespace vork {
+#include "board/SpriteType.h"
 
-enum class SpriteType;
+namespace vork {
 
 /// The levels that the built-in tables define.
 inline constexpr int kTableLevelCount = 120;
