@@ -71,7 +71,7 @@ public:
     ImageRef getTexture(const std::string& name) const;
 
 private:
-    void runPreloadStep(int step);
+    void runPreloadStep(int step, bool withProps);
 
     std::set<std::string> preloadedImages;
     bool userDocumentLoaded = false;

@@ -1,0 +1,124 @@
+#include "host/ResManager.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/base/Log.h"
+#include "engine/render/Pictures.h"
+#include "engine/ui/Bars.h"
+#include "engine/ui/LayoutReader.h"
+
+#include <fmt/core.h>
+
+namespace vork {
+namespace {
+
+constexpr float kPercentAfterStep[ResManager::kPreloadSteps] = {12, 32, 65, 100};
+
+struct FrameList {
+    int step;
+    const char* path;
+    bool holdsProps = false;
+};
+
+constexpr FrameList kFrameLists[] = {
+    {1, "image/Plist.plist"},
+    {1, "image/Plist1.plist"},
+    {1, "image/Plist2.plist"},
+    {1, "image/Plist3.plist"},
+    {1, "ui/prop_buy/prop_buy.plist", true},
+    {2, "image/comm_pic.plist"},
+    {2, "image/Plist4.plist"},
+    {2, "image/Plist7.plist"},
+    {2, "image/role_pic.plist"},
+    {2, "image/role_res.plist"},
+    {2, "image/lottery_res.plist"},
+    {3, "image/shop_res_v2.plist"},
+    {3, "image/comm_pic_v2.plist"},
+    {3, "image/comma_bullet.plist"},
+    {3, "image/prop_pic.plist", true},
+};
+
+/// Its frames are named `<framePrefix>1.png` and up.
+struct FrameAnimation {
+    int step;
+    const char* name;
+    const char* framePrefix;
+    int frameCount;
+    float frameSeconds;
+    int loops;
+};
+
+constexpr FrameAnimation kAnimations[] = {
+    {3, kLinkAnimation, "", 10, 0.3f, Animation::kForever},
+    {4, kBombAnimation, "b_", 8, 0.11f, 1},
+};
+
+constexpr const char* kImages[] = {
+    "ui/power_shop_v2/ps_di_bg_v2.png",
+    "ui/power_shop_v2/ps_middle_bg_v2.png",
+    "ui/power_shop_v2/ps_high_bg_v2.png",
+    "ui/baoxiang_layer/bx_bg.png",
+    "ui/baoxiang_layer/caward_bg.png",
+    "ui/role_up_layer/ri_bg_green.png",
+    "ui/role_up_layer/ri_bg_red.png",
+    "ui/role_up_layer/ri_bg_yellow.png",
+    "ui/role_up_layer/ri_bg_blue.png",
+    "ui/role_up_layer/ri_bg_purple.png",
+    "ui/role_up_layer/ri_bg_effect_green.png",
+    "ui/role_up_layer/ri_bg_effect_red.png",
+    "ui/role_up_layer/ri_bg_effect_blue.png",
+    "ui/role_up_layer/ri_bg_effect_purple.png",
+    "ui/role_up_layer/ri_bg_effect_yellow.png",
+    "ui/role_total_layer/caward_bg.png",
+};
+
+void addAnimation(const FrameAnimation& row) {
+    Animation animation{.frameSeconds = row.frameSeconds, .loops = row.loops};
+    for (int number = 1; number <= row.frameCount; ++number) {
+        std::string frame = fmt::format("{}{}.png", row.framePrefix, number);
+        if (pictures::hasFrame(frame))
+            animation.frames.push_back(std::move(frame));
+        else
+            log::problem(fmt::format("missing frame {} of the animation {}", frame, row.name));
+    }
+    animations::add(row.name, std::move(animation));
+}
+
+} // namespace
+
+void ResManager::preLoadData(ui::LoadingBar* bar, int step) {
+    if (step < 1 || step > kPreloadSteps)
+        return;
+    runPreloadStep(step, true);
+    bar->setPercent(kPercentAfterStep[step - 1]);
+}
+
+void ResManager::preLoadData() {
+    for (int step = 1; step <= kPreloadSteps; ++step)
+        runPreloadStep(step, false);
+}
+
+void ResManager::runPreloadStep(int step, bool withProps) {
+    for (const FrameList& list : kFrameLists)
+        if (list.step == step && (withProps || !list.holdsProps))
+            pictures::addFrameList(list.path);
+    for (const FrameAnimation& animation : kAnimations)
+        if (animation.step == step)
+            addAnimation(animation);
+    if (step < kPreloadSteps)
+        return;
+    for (const char* image : kImages) {
+        pictures::preload(image);
+        preloadedImages.insert(image);
+    }
+    preLoadFileData();
+}
+
+Ref<ui::Widget> ResManager::loadUIJsonNode(const std::string& path) {
+    return ui::loadLayout(path);
+}
+
+ImageRef ResManager::getTexture(const std::string& name) const {
+    return preloadedImages.contains(name) ? pictures::get(name) : nullptr;
+}
+
+} // namespace vork
