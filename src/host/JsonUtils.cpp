@@ -4,6 +4,7 @@
 #include "data/UserKeys.h"
 #include "engine/base/Log.h"
 #include "host/Json.h"
+#include "lottery/LotteryProp.h"
 #include "roles/SkillTables.h"
 #include "tables/DataMapConfig.h"
 #include "tables/LevelData.h"
@@ -98,8 +99,8 @@ StringMap parsePropFreqStr(const std::string& text) {
 
 StringMap parseLotteryFreqStr(const std::string& text) {
     return Reader(text, Errors::Logged)
-        .takeNumbered([](int n) { return "level_degree_" + std::to_string(n); }, kFirstLotteryLevel, kLastLotteryLevel)
-        .takeNumbered([](int n) { return "surprise_degree_" + std::to_string(n); }, 1, kSurpriseDegrees)
+        .takeNumbered(prizeListKey, kFirstLotteryLevel, kLastLotteryLevel)
+        .takeNumbered(surpriseListKey, 1, kSurpriseDegrees)
         .result();
 }
 
