@@ -14,8 +14,8 @@ constexpr int kHandZ = 20;
 constexpr int kRingZ = 22;
 
 constexpr float kWordsFontSize = 18;
-/// The speaker fills the left third of a dialog's picture; this is the room around the words in the rest.
-constexpr Insets kWordsMargin{0, 20, 20, 16};
+/// The words' place in a dialog's picture, whose left third belongs to the speaker.
+constexpr Rect kWordsBox{146, 20, 270, 84};
 constexpr float kTypingStart = 0.5f;
 constexpr float kTypingStep = 0.02f;
 
@@ -39,16 +39,17 @@ GuideDialog::GuideDialog(const std::string& picture, Vec2 position)
     words->setName("guide_text");
     words->setTextColor(kBlack);
     words->setAnchor({0, 1});
+    words->setArea({kWordsBox.width, 0});
     words->setAlignment(HAlign::Left, VAlign::Top);
 }
 
 void GuideDialog::say(const std::string& textKey) {
-    const Vec2 corner{size().width / 3, size().height - kWordsMargin.top};
-    words->setPosition(corner);
-    words->setArea({size().width - corner.x - kWordsMargin.right, 0});
+    const std::string content = DataMapConfig::getInstance().queryChineseWord(textKey);
+    // Centred by the finished text, so that the lines stay put while they are typed.
+    words->setText(content);
+    words->setPosition(kWordsBox.x, kWordsBox.center().y + words->size().height / 2);
     words->stopAllActions();
-    AcManager::getInstance().exeTextAnim(words, kTypingStart, kTypingStep,
-                                         DataMapConfig::getInstance().queryChineseWord(textKey));
+    AcManager::getInstance().exeTextAnim(words, kTypingStart, kTypingStep, content);
     setOpacity(0);
     runAction(act::fadeIn(0.5f));
 }
