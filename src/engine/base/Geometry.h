@@ -28,6 +28,10 @@ struct Size {
     /// The point at the given fractions of the width and the height.
     constexpr Vec2 at(Vec2 fraction) const { return {width * fraction.x, height * fraction.y}; }
     constexpr Vec2 center() const { return {width / 2, height / 2}; }
+    /// The size of a grid of cells of this size.
+    constexpr Size grid(int columns, int rows) const {
+        return {width * static_cast<float>(columns), height * static_cast<float>(rows)};
+    }
 };
 
 /// An upright rectangle given by its lower left corner. Its edges belong to it.

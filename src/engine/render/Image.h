@@ -24,7 +24,7 @@ public:
     virtual Bitmap render(int width, int height) const = 0;
 
 protected:
-    Image(Size size, std::string_view description);
+    Image(Size size, std::uint64_t key) : designSize(size), identity(key) {}
 
 private:
     Size designSize;

@@ -66,6 +66,7 @@ private:
     Director();
     ~Director();
     void switchScene();
+    void releaseRemoved();
 
     std::unique_ptr<ActionRunner> runner;
     std::unique_ptr<Scheduler> timers;

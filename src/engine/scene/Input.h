@@ -7,6 +7,7 @@ namespace vork {
 namespace ui {
 class TextField;
 class Widget;
+enum class TouchPhase;
 } // namespace ui
 
 /// Routes the host's touches and keys into the running scene. The topmost visible, touch-enabled widget under the
@@ -31,6 +32,7 @@ public:
 
 private:
     void moveTo(Vec2 point);
+    void finish(ui::TouchPhase phase, void (Layer::*handler)(const Touch&));
 
     Touch touch;
     bool down = false;

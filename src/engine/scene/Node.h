@@ -36,8 +36,8 @@ public:
         addChild(child);
         return child;
     }
-    /// The node stays alive to the end of the frame. With `cleanUp`, the actions and timers of its subtree stop.
-    void removeFromParent(bool cleanUp = true);
+    /// The node stays alive to the end of the frame. With clean-up, the actions and timers of its subtree stop.
+    void removeFromParent(bool withCleanUp = true);
     void removeAllChildren();
 
     Node* parent() const { return parentNode; }
@@ -86,6 +86,8 @@ public:
     void setAnchor(Vec2 anchor) { anchorPoint = anchor; }
     Size size() const { return contentSize; }
     void setSize(Size size);
+    /// The content in the node's own coordinates.
+    Rect bounds() const { return {0, 0, contentSize.width, contentSize.height}; }
     float scaleX() const { return stretch.x; }
     float scaleY() const { return stretch.y; }
     void setScale(float scale) { stretch = {scale, scale}; }
@@ -168,6 +170,7 @@ private:
     Node* descendant(std::string_view name);
     Node* adoptStandIn(std::string_view name, Node* standIn);
     void insertChild(Ref<Node> child);
+    void stopActionsAndTimers();
     void enter();
     void finishEntering();
     void exit();

@@ -32,6 +32,8 @@ public:
     void unscheduleAll(const void* owner);
     void setPaused(const void* owner, bool paused);
 
+    /// Timers scheduled after this wait for the next frame.
+    void beginFrame();
     void advance(double seconds);
     void clear();
 
@@ -52,6 +54,7 @@ private:
     static void cancel(Timer& timer);
 
     std::vector<std::unique_ptr<Timer>> timers;
+    std::size_t due = 0;
 };
 
 } // namespace vork

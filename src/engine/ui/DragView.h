@@ -7,7 +7,10 @@ namespace vork::ui {
 /// A clipping panel whose content follows a drag, also one that starts on a child. Touchable from the start.
 class DragView : public Panel {
 public:
-    DragView();
+    DragView() {
+        setClipping(true);
+        setTouchEnabled(true);
+    }
 
     virtual bool isVertical() const = 0;
     virtual void dragBegan() = 0;

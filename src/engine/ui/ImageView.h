@@ -20,7 +20,9 @@ public:
 
 protected:
     void draw(Canvas& canvas, const Transform& toWorld, int opacity) const override;
-    void drawPicture(Canvas& canvas, const ImageRef& picture, const Transform& toWorld, int opacity) const;
+    /// Draws a picture stretched to the widget's size, from its left edge over `share` of the width.
+    void drawPicture(Canvas& canvas, ImageRef picture, const Transform& toWorld, Color tint, int opacity,
+                     float share = 1) const;
     const ImageRef& image() const { return shown; }
 
 private:

@@ -17,7 +17,7 @@ class PageView : public DragView {
 public:
     using EventHandler = std::function<void(PageView&, PageEvent)>;
 
-    void setVertical(bool vertical);
+    void setVertical(bool column);
     void setEventHandler(EventHandler handler) { eventHandler = std::move(handler); }
 
     void addPage(Widget* page);
@@ -44,8 +44,10 @@ public:
 
 private:
     float pageLength() const;
+    float offsetOf(int index) const;
     void arrange(float newOffset);
     void turn(int direction);
+    void slideToCurrent();
     void raise(PageEvent event);
 
     std::vector<Ref<Widget>> pages;

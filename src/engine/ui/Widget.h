@@ -55,22 +55,27 @@ public:
     bool isClipping() const { return clips; }
     void setClipping(bool clipping) { clips = clipping; }
 
+    /// The scroll or page view that a drag starting here moves: this or the nearest touchable one above. Or null.
+    DragView* dragView();
     /// Called by the input router for each step of a touch that this widget took.
     void handleTouch(TouchPhase phase, const Touch& touch);
 
 protected:
     void collect(DrawList& list, const Transform& toWorld, int opacity) const override;
     void onSizeChanged() override;
-    /// Draws the image stretched over the whole widget.
-    void drawStretched(Canvas& canvas, const ImageRef& image, const Transform& toWorld, int opacity) const;
 
 private:
     void applyPlacement();
     void notify(TouchPhase phase);
+    void drag();
+    bool isUnderFinger() const;
 
     TouchHandler touchHandler;
     Touch lastTouch;
+    /// The view that the current touch can drag.
+    Weak<Widget> heldView;
     std::optional<Placement> placed;
+    Vec2 placedAt;
     bool touchable = false;
     bool enabled = true;
     bool pressed = false;

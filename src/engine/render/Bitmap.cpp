@@ -1,0 +1,215 @@
+#include "engine/render/Bitmap.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <array>
+
+namespace vork {
+namespace {
+
+constexpr Pixel kAlpha = 0xFF000000;
+constexpr Pixel kEvenChannels = 0x00FF00FF;
+/// Coordinates beyond this are far off any screen, and would overflow as pixels.
+constexpr float kFarAway = 1e6f;
+
+int pixelAt(float coordinate) {
+    return static_cast<int>(std::clamp(std::isnan(coordinate) ? 0 : coordinate, -kFarAway, kFarAway));
+}
+
+PixelRect between(float left, float top, float right, float bottom) {
+    return {pixelAt(left), pixelAt(top), pixelAt(right) - pixelAt(left), pixelAt(bottom) - pixelAt(top)};
+}
+
+/// A weighted sum of pixels, two channels to a word. The weights add up to 256.
+struct PixelSum {
+    std::uint32_t even = 0x00800080;
+    std::uint32_t odd = 0x00800080;
+
+    void add(Pixel pixel, unsigned weight) {
+        even += (pixel & kEvenChannels) * weight;
+        odd += (pixel >> 8 & kEvenChannels) * weight;
+    }
+    Pixel result() const { return (even >> 8 & kEvenChannels) | (odd & ~kEvenChannels); }
+};
+
+/// Which source pixels make up each pixel of a resized row or column.
+class Filter {
+public:
+    Filter(int from, int to) {
+        // Each output pixel averages a window of the source: its own footprint, but never less than one pixel.
+        const double ratio = static_cast<double>(from) / to;
+        const double window = std::max(ratio, 1.0);
+        for (int i = 0; i < to; ++i) {
+            const double start = std::clamp((i + 0.5) * ratio - window / 2, 0.0, std::max(from - window, 0.0));
+            starts.push_back(taps.size());
+            unsigned given = 0;
+            for (int source = static_cast<int>(start); given < 256; ++source) {
+                const double covered = std::min((source + 1 - start) / window, 1.0);
+                const auto total = source >= from - 1 ? 256u : static_cast<unsigned>(std::lround(covered * 256));
+                taps.push_back({source, total - given});
+                given = total;
+            }
+        }
+        starts.push_back(taps.size());
+    }
+
+    template <class Use>
+    void forEachTap(int index, Use use) const {
+        for (std::size_t tap = starts[index]; tap < starts[index + 1]; ++tap)
+            use(taps[tap].source, taps[tap].weight);
+    }
+
+private:
+    struct Tap {
+        int source;
+        unsigned weight;
+    };
+
+    std::vector<Tap> taps;
+    std::vector<std::size_t> starts;
+};
+
+Pixel blend(Pixel from, Pixel to, unsigned share) {
+    PixelSum sum;
+    sum.add(from, 256 - share);
+    sum.add(to, share);
+    return sum.result();
+}
+
+/// 65536 * 255 / alpha, for undoing the multiplication.
+constexpr auto kReciprocals = [] {
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t alpha = 1; alpha < 256; ++alpha)
+        table[alpha] = 255 * 65536 / alpha;
+    return table;
+}();
+
+} // namespace
+
+PixelRect PixelRect::around(const Rect& rect) {
+    return between(std::floor(rect.x), std::floor(rect.y), std::ceil(rect.right()), std::ceil(rect.top()));
+}
+
+PixelRect PixelRect::nearest(const Rect& rect) {
+    // A little past the half, where so many edges lie that rounding errors would decide.
+    const auto snap = [](float edge) { return std::floor(edge + 0.51f); };
+    return between(snap(rect.x), snap(rect.y), snap(rect.right()), snap(rect.top()));
+}
+
+PixelRect PixelRect::intersection(const PixelRect& other) const {
+    const int left = std::max(x, other.x);
+    const int top = std::max(y, other.y);
+    return {left, top, std::min(x + width, other.x + other.width) - left,
+            std::min(y + height, other.y + other.height) - top};
+}
+
+Pixel premultiplied(std::uint32_t straight) {
+    const std::uint32_t alpha = straight >> 24;
+    return alpha == 255 ? straight : (scaled(straight, alpha + 1) & ~kAlpha) | alpha << 24;
+}
+
+std::uint32_t unpremultiplied(Pixel pixel) {
+    const std::uint32_t alpha = pixel >> 24;
+    if (alpha == 255 || alpha == 0)
+        return pixel;
+    const auto channel = [&](int shift) {
+        return (std::min(pixel >> shift & 0xFF, alpha) * kReciprocals[alpha] + 0x8000) >> 16 << shift;
+    };
+    return (pixel & kAlpha) | channel(16) | channel(8) | channel(0);
+}
+
+Bitmap::Bitmap(int width, int height)
+    : width(width), height(height), pixels(static_cast<std::size_t>(width) * height) {}
+
+Bitmap Bitmap::from(SDL_Surface& surface) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!converted)
+        return {};
+    Bitmap bitmap(converted->w, converted->h);
+    for (int y = 0; y < bitmap.height; ++y) {
+        const auto* line = static_cast<const std::uint32_t*>(converted->pixels) + y * (converted->pitch / 4);
+        std::transform(line, line + bitmap.width, bitmap.row(y), premultiplied);
+    }
+    SDL_FreeSurface(converted);
+    return bitmap;
+}
+
+bool Bitmap::isOpaque() const {
+    return std::ranges::all_of(pixels, [](Pixel pixel) { return pixel >= kAlpha; });
+}
+
+Bitmap Bitmap::resampled(const PixelRect& wanted, int newWidth, int newHeight) const {
+    Bitmap result(newWidth, newHeight);
+    const PixelRect part = wanted.intersection(area());
+    if (part.isEmpty() || result.pixels.empty())
+        return result;
+    if (part.width == newWidth && part.height == newHeight) {
+        for (int y = 0; y < newHeight; ++y)
+            std::copy_n(row(part.y + y) + part.x, newWidth, result.row(y));
+        return result;
+    }
+
+    const Filter across(part.width, newWidth);
+    const Filter down(part.height, newHeight);
+    std::vector<PixelSum> line(part.width);
+    for (int y = 0; y < newHeight; ++y) {
+        std::ranges::fill(line, PixelSum{});
+        down.forEachTap(y, [&](int source, unsigned weight) {
+            const Pixel* from = row(part.y + source) + part.x;
+            for (int x = 0; x < part.width; ++x)
+                line[x].add(from[x], weight);
+        });
+        Pixel* to = result.row(y);
+        for (int x = 0; x < newWidth; ++x) {
+            PixelSum sum;
+            across.forEachTap(x, [&](int source, unsigned weight) { sum.add(line[source].result(), weight); });
+            to[x] = sum.result();
+        }
+    }
+    return result;
+}
+
+void Bitmap::overlay(const Bitmap& top, int x, int y) {
+    const PixelRect shared = area().intersection({x, y, top.width, top.height});
+    if (shared.isEmpty())
+        return;
+    for (int line = shared.y; line < shared.y + shared.height; ++line) {
+        const Pixel* from = top.row(line - y) + (shared.x - x);
+        Pixel* to = row(line) + shared.x;
+        for (int i = 0; i < shared.width; ++i)
+            to[i] = from[i] + scaled(to[i], 256 - (from[i] >> 24));
+    }
+}
+
+void warp(const Bitmap& source, const Transform& screenToSource, const PixelRect& area, std::uint32_t* out,
+          int outStride) {
+    // Source coordinates in 16.16 fixed point, from pixel centre to pixel centre.
+    const auto fixed = [](float value) {
+        return static_cast<std::int64_t>(std::clamp(value, -kFarAway, kFarAway) * 65536);
+    };
+    const std::int64_t stepU = fixed(screenToSource.a);
+    const std::int64_t stepV = fixed(screenToSource.b);
+    const auto limitU = static_cast<std::uint64_t>(source.width - 1) << 16;
+    const auto limitV = static_cast<std::uint64_t>(source.height - 1) << 16;
+
+    for (int y = 0; y < area.height; ++y, out += outStride) {
+        const Vec2 start =
+            screenToSource.apply(Vec2{static_cast<float>(area.x) + 0.5f, static_cast<float>(area.y + y) + 0.5f});
+        std::int64_t u = fixed(start.x - 0.5f);
+        std::int64_t v = fixed(start.y - 0.5f);
+        for (int x = 0; x < area.width; ++x, u += stepU, v += stepV) {
+            out[x] = 0;
+            if (static_cast<std::uint64_t>(u) >= limitU || static_cast<std::uint64_t>(v) >= limitV)
+                continue;
+            const Pixel* upper = source.row(static_cast<int>(v >> 16)) + (u >> 16);
+            const Pixel* lower = upper + source.width;
+            if ((upper[0] | upper[1] | lower[0] | lower[1]) == 0)
+                continue;
+            const unsigned shareU = u >> 8 & 0xFF;
+            out[x] = unpremultiplied(
+                blend(blend(upper[0], upper[1], shareU), blend(lower[0], lower[1], shareU), v >> 8 & 0xFF));
+        }
+    }
+}
+
+} // namespace vork

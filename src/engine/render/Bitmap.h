@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+
+#include <vector>
+
+struct SDL_Surface;
+
+namespace vork {
+
+/// 0xAARRGGBB with the colour already multiplied by the alpha, which is what filtering needs.
+using Pixel = std::uint32_t;
+
+/// A rectangle of whole pixels, counted from the top left.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    /// The smallest one that holds the rectangle.
+    static PixelRect around(const Rect& rect);
+    /// The rectangle with each edge at its nearest pixel boundary, so that neighbours neither gap nor overlap.
+    static PixelRect nearest(const Rect& rect);
+
+    bool isEmpty() const { return width <= 0 || height <= 0; }
+    PixelRect intersection(const PixelRect& other) const;
+    bool operator==(const PixelRect&) const = default;
+};
+
+/// Pixels in memory, top row first.
+struct Bitmap {
+    Bitmap() = default;
+    /// Transparent.
+    Bitmap(int width, int height);
+    static Bitmap from(SDL_Surface& surface);
+
+    PixelRect area() const { return {0, 0, width, height}; }
+    Pixel* row(int y) { return pixels.data() + static_cast<std::size_t>(y) * width; }
+    const Pixel* row(int y) const { return pixels.data() + static_cast<std::size_t>(y) * width; }
+    std::size_t bytes() const { return pixels.size() * sizeof(Pixel); }
+    bool isOpaque() const;
+
+    /// A part of this bitmap at another size: averaged where it shrinks, interpolated where it grows.
+    Bitmap resampled(const PixelRect& wanted, int newWidth, int newHeight) const;
+    /// Draws `top` over this bitmap with its top left corner at (x, y).
+    void overlay(const Bitmap& top, int x, int y);
+
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> pixels;
+};
+
+/// Every channel times `factor` / 256.
+constexpr Pixel scaled(Pixel pixel, unsigned factor) {
+    return ((pixel & 0x00FF00FF) * factor >> 8 & 0x00FF00FF) | ((pixel >> 8 & 0x00FF00FF) * factor & 0xFF00FF00);
+}
+
+Pixel premultiplied(std::uint32_t straight);
+std::uint32_t unpremultiplied(Pixel pixel);
+
+/// Fills `out`, which stands for `area` of the screen, with `source` seen through `screenToSource`, as straight alpha.
+/// The source must have a transparent border of one pixel.
+void warp(const Bitmap& source, const Transform& screenToSource, const PixelRect& area, std::uint32_t* out,
+          int outStride);
+
+} // namespace vork

@@ -1,0 +1,144 @@
+#include "engine/render/Pictures.h"
+
+#include "engine/base/Hash.h"
+#include "engine/base/Log.h"
+#include "engine/files/Documents.h"
+#include "engine/render/Bitmap.h"
+
+#include <SDL_image.h>
+#include <algorithm>
+#include <fstream>
+#include <list>
+#include <set>
+#include <unordered_map>
+
+namespace vork::pictures {
+namespace {
+
+/// Decoded files are only the raw material of textures, so just the latest few are kept.
+constexpr std::size_t kDecodedBudget = std::size_t{8} << 20;
+constexpr float kPixelsPerMetreAt1x = 2835;
+
+struct Decoded {
+    std::string path;
+    Bitmap bitmap;
+};
+
+/// The most recently used first.
+std::list<Decoded> decodedFiles;
+std::unordered_map<std::string, ImageRef> known;
+std::set<std::string> addedLists;
+
+Bitmap decode(const std::string& path) {
+    if (!files::require(path))
+        return {};
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        IMG_Load((files::assetRoot() / path).c_str()), SDL_FreeSurface);
+    if (!surface)
+        files::reportMalformed(path, IMG_GetError());
+    return surface ? Bitmap::from(*surface) : Bitmap();
+}
+
+const Bitmap& pixelsOf(const std::string& path) {
+    if (const auto found = std::ranges::find(decodedFiles, path, &Decoded::path); found != decodedFiles.end()) {
+        decodedFiles.splice(decodedFiles.begin(), decodedFiles, found);
+        return found->bitmap;
+    }
+    std::size_t bytes = 0;
+    decodedFiles.remove_if([&](const Decoded& file) { return (bytes += file.bitmap.bytes()) > kDecodedBudget; });
+    return decodedFiles.emplace_front(Decoded{path, decode(path)}).bitmap;
+}
+
+/// A rectangle of a PNG file, which is not decoded until it is drawn.
+class Picture : public Image {
+public:
+    Picture(std::string file, const PixelRect& part, float density)
+        : Image(Size{1 / density, 1 / density}.grid(part.width, part.height),
+                hashOf(std::hash<std::string>{}(file), part.x, part.y, part.width, part.height)),
+          file(std::move(file)), part(part) {}
+
+    Bitmap render(int width, int height) const override { return pixelsOf(file).resampled(part, width, height); }
+
+private:
+    std::string file;
+    PixelRect part;
+};
+
+int bigEndian(std::string_view bytes, std::size_t at) {
+    std::uint32_t number = 0;
+    for (const char byte : bytes.substr(std::min(at, bytes.size()), 4))
+        number = number << 8 | static_cast<unsigned char>(byte);
+    return static_cast<int>(number);
+}
+
+/// Takes the size and the density from the chunks at the start of the file.
+ImageRef openFile(const std::string& path) {
+    if (!files::require(path))
+        return nullptr;
+    std::string head(256, '\0');
+    std::ifstream(files::assetRoot() / path, std::ios::binary).read(head.data(), std::ssize(head));
+    const PixelRect whole{0, 0, bigEndian(head, 16), bigEndian(head, 20)};
+    if (!head.starts_with("\x89PNG") || whole.isEmpty()) {
+        files::reportMalformed(path, "not a PNG picture");
+        return nullptr;
+    }
+    const std::size_t chunk = head.find("pHYs");
+    const float perMetre = chunk < head.find("IDAT") ? static_cast<float>(bigEndian(head, chunk + 4)) : 0;
+    const float density = std::round(perMetre / kPixelsPerMetreAt1x * 100) / 100;
+    return std::make_shared<Picture>(path, whole, density > 0 ? density : 1);
+}
+
+} // namespace
+
+ImageRef get(const std::string& name) {
+    if (name.empty())
+        return nullptr;
+    if (const auto found = known.find(name); found != known.end())
+        return found->second;
+    if (name.find('/') != std::string::npos)
+        return known[name] = openFile(name);
+    log::problem("missing sprite frame \"" + name + "\"");
+    return nullptr;
+}
+
+bool hasFrame(const std::string& name) {
+    return name.find('/') == std::string::npos && known.contains(name);
+}
+
+bool addFrameList(const std::string& path) {
+    if (addedLists.contains(path))
+        return true;
+    pugi::xml_document document;
+    const pugi::xml_node root = files::readXml(path, "frames", document);
+    if (!root)
+        return false;
+    for (const pugi::xml_node page : root.children("page")) {
+        const std::string file =
+            (std::filesystem::path(path).parent_path() / page.attribute("file").value()).generic_string();
+        files::require(file);
+        for (const pugi::xml_node frame : page.children("frame")) {
+            const std::string name = frame.attribute("name").value();
+            const PixelRect part{frame.attribute("x").as_int(), frame.attribute("y").as_int(),
+                                 frame.attribute("width").as_int(), frame.attribute("height").as_int()};
+            const float density = frame.attribute("density").as_float(1);
+            if (part.isEmpty() || !(density > 0))
+                files::reportMalformed(path, "frame \"" + name + "\" has no size");
+            else
+                known[name] = std::make_shared<Picture>(file, part, density);
+        }
+    }
+    addedLists.insert(path);
+    return true;
+}
+
+void preload(const std::string& name) {
+    get(name);
+}
+
+void reset() {
+    decodedFiles.clear();
+    known.clear();
+    addedLists.clear();
+}
+
+} // namespace vork::pictures

@@ -1,0 +1,90 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/SdlCanvas.h"
+#include "engine/scene/Director.h"
+
+#include <SDL_image.h>
+#include <algorithm>
+
+namespace vork {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Surface makeSurface(int width, int height) {
+    return {SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888), SDL_FreeSurface};
+}
+
+PixelRect outputOf(SDL_Renderer* renderer) {
+    PixelRect output;
+    SDL_GetRendererOutputSize(renderer, &output.width, &output.height);
+    return output;
+}
+
+/// The largest centred part of the output that has the shape of the visible world.
+PixelRect viewOf(SDL_Renderer* renderer) {
+    const PixelRect pixels = outputOf(renderer);
+    const Size output = Size{1, 1}.grid(std::max(pixels.width, 2), std::max(pixels.height, 2));
+    const Size world = Director::instance().visibleSize();
+    const Size view = world * std::min(output.width / world.width, output.height / world.height);
+    const Vec2 origin = output.center() - view.center();
+    return PixelRect::nearest({origin.x, origin.y, view.width, view.height});
+}
+
+Transform worldToScreen(const PixelRect& view) {
+    const Director& director = Director::instance();
+    const float x = static_cast<float>(view.width) / director.visibleSize().width;
+    const float y = static_cast<float>(view.height) / director.visibleSize().height;
+    return Transform{x, 0, 0, -y, static_cast<float>(view.x), static_cast<float>(view.y + view.height)} *
+           Transform::translation(-director.visibleOrigin());
+}
+
+} // namespace
+
+struct Renderer::State {
+    explicit State(SDL_Renderer* window) : target(window), canvas(target) {}
+    State(int width, int height)
+        : memory(makeSurface(width, height)),
+          ownRenderer(SDL_CreateSoftwareRenderer(memory.get()), SDL_DestroyRenderer), target(ownRenderer.get()),
+          canvas(target) {}
+
+    Surface memory{nullptr, SDL_FreeSurface};
+    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> ownRenderer{nullptr, SDL_DestroyRenderer};
+    SDL_Renderer* target;
+    SdlCanvas canvas;
+};
+
+Renderer::Renderer(SDL_Renderer* target) : state(std::make_unique<State>(target)) {}
+
+Renderer::Renderer(int width, int height) : state(std::make_unique<State>(width, height)) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::drawFrame() {
+    const PixelRect view = viewOf(state->target);
+    state->canvas.beginFrame(worldToScreen(view), view);
+    Director::instance().draw(state->canvas);
+    state->canvas.endFrame();
+}
+
+Vec2 Renderer::pixelToWorld(Vec2 pixel) const {
+    return worldToScreen(viewOf(state->target)).inverse().apply(pixel);
+}
+
+Color Renderer::colorAt(Vec2 world) const {
+    const Vec2 pixel = worldToScreen(viewOf(state->target)).apply(world);
+    const SDL_Rect spot{static_cast<int>(pixel.x), static_cast<int>(pixel.y), 1, 1};
+    Color color;
+    SDL_RenderReadPixels(state->target, &spot, SDL_PIXELFORMAT_RGBA32, &color, sizeof color);
+    return color;
+}
+
+bool Renderer::savePng(const std::filesystem::path& file) const {
+    const PixelRect output = outputOf(state->target);
+    const Surface copy = makeSurface(output.width, output.height);
+    return copy &&
+           SDL_RenderReadPixels(state->target, nullptr, SDL_PIXELFORMAT_RGB888, copy->pixels, copy->pitch) == 0 &&
+           IMG_SavePNG(copy.get(), file.c_str()) == 0;
+}
+
+} // namespace vork

@@ -1,0 +1,157 @@
+#include "engine/render/SdlCanvas.h"
+
+#include <algorithm>
+
+namespace vork {
+namespace {
+
+/// The textures kept may fill the screen this many times.
+constexpr std::size_t kScreensOfTextures = 14;
+
+bool isAccelerated(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+}
+
+SDL_Rect toSdl(const PixelRect& rect) {
+    return {rect.x, rect.y, rect.width, rect.height};
+}
+
+SDL_BlendMode premultipliedMode(Blend blend) {
+    const SDL_BlendFactor behind = blend == Blend::Additive ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, behind, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+}
+
+SDL_Color premultipliedTint(Color color) {
+    const auto times = [color](Uint8 channel) { return static_cast<Uint8>(channel * color.a / 255); };
+    return {times(color.r), times(color.g), times(color.b), color.a};
+}
+
+/// From the pixels of a bordered rendition (y down) to the coordinates of its image (y up).
+Transform renditionToImage(const Rendition& rendition, Size size) {
+    const float x = size.width / static_cast<float>(rendition.width - 2);
+    const float y = size.height / static_cast<float>(rendition.height - 2);
+    return {x, 0, 0, -y, -x, size.height + y};
+}
+
+} // namespace
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer)
+    : renderer(renderer), accelerated(isAccelerated(renderer)), cache(renderer, accelerated) {}
+
+void SdlCanvas::beginFrame(const Transform& toScreen, const PixelRect& view) {
+    if (!accelerated && view != screen)
+        scratch.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, view.width,
+                                        view.height));
+    worldToScreen = toScreen;
+    screen = view;
+    region = {screen};
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+}
+
+void SdlCanvas::endFrame() {
+    SDL_RenderFlush(renderer);
+    cache.endFrame(kScreensOfTextures * sizeof(Pixel) * screen.width * screen.height);
+}
+
+void SdlCanvas::setClips(const std::vector<Clip>& clips) {
+    region = {screen};
+    for (const Clip& clip : clips)
+        region = clip.stencil ? intersection(region, stencils.of(clip, worldToScreen, screen))
+                              : intersection(region, {PixelRect::nearest(worldToScreen.apply(clip.box))});
+}
+
+template <class Use>
+void SdlCanvas::forEachVisiblePart(const PixelRect& box, Use use) const {
+    for (const PixelRect& open : region)
+        if (const PixelRect part = open.intersection(box); !part.isEmpty())
+            use(toSdl(part));
+}
+
+void SdlCanvas::fill(const Rect& world, Color color) {
+    SDL_SetRenderDrawBlendMode(renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+    forEachVisiblePart(PixelRect::nearest(worldToScreen.apply(world)),
+                       [this](const SDL_Rect& part) { SDL_RenderFillRect(renderer, &part); });
+}
+
+void SdlCanvas::draw(const Image& image, const Transform& toWorld, const Paint& paint) {
+    const Transform map = worldToScreen * toWorld;
+    const Rect box = map.apply(Rect{0, 0, image.size().width, image.size().height});
+    const PixelRect touched = PixelRect::around(box);
+    const auto shows = [&](const PixelRect& open) { return !open.intersection(touched).isEmpty(); };
+    if (paint.color.a == 0 || !(box.width >= 0.25f && box.height >= 0.25f) || std::ranges::none_of(region, shows))
+        return;
+
+    const bool upright = map.b == 0 && map.c == 0 && map.a > 0 && map.d < 0;
+    const PixelRect snapped = PixelRect::nearest(box);
+    if (const Rendition* exact = upright ? cache.exact(image, box.size(), snapped) : nullptr) {
+        setPaint(exact->texture.get(), paint, exact->opaque);
+        copy(exact->texture.get(), snapped);
+        return;
+    }
+    const Rendition& scalable = cache.scalable(image, std::max(std::hypot(map.a, map.b), std::hypot(map.c, map.d)));
+    const Transform toScreen = map * renditionToImage(scalable, image.size());
+    if (accelerated)
+        drawQuad(scalable, toScreen, touched, paint);
+    else if (toScreen.isInvertible())
+        drawWarped(scalable, toScreen, touched.intersection(screen), paint);
+}
+
+void SdlCanvas::setPaint(SDL_Texture* texture, const Paint& paint, bool opaque) const {
+    SDL_Color tint{paint.color.r, paint.color.g, paint.color.b, paint.color.a};
+    SDL_BlendMode mode = opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (accelerated) {
+        tint = premultipliedTint(paint.color);
+        mode = premultipliedMode(paint.blend);
+    } else if (paint.blend == Blend::Additive) {
+        mode = SDL_BLENDMODE_ADD;
+    }
+    SDL_SetTextureBlendMode(texture, mode);
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+}
+
+void SdlCanvas::copy(SDL_Texture* texture, const PixelRect& box) {
+    forEachVisiblePart(box, [&](const SDL_Rect& part) {
+        const SDL_Rect from{part.x - box.x, part.y - box.y, part.w, part.h};
+        SDL_RenderCopy(renderer, texture, &from, &part);
+    });
+}
+
+void SdlCanvas::drawQuad(const Rendition& rendition, const Transform& toScreen, const PixelRect& box,
+                         const Paint& paint) {
+    const Size size = Size{1, 1}.grid(rendition.width, rendition.height);
+    const auto corner = [&](Vec2 share) {
+        const Vec2 point = toScreen.apply(size.at(share));
+        return SDL_Vertex{{point.x, point.y}, premultipliedTint(paint.color), {share.x, share.y}};
+    };
+    const SDL_Vertex corners[] = {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})};
+    constexpr int kTriangles[] = {0, 1, 2, 0, 2, 3};
+    SDL_SetTextureBlendMode(rendition.texture.get(), premultipliedMode(paint.blend));
+    forEachVisiblePart(box, [&](const SDL_Rect& part) {
+        const bool cut = part.w != box.width || part.h != box.height;
+        if (cut)
+            SDL_RenderSetClipRect(renderer, &part);
+        SDL_RenderGeometry(renderer, rendition.texture.get(), corners, 4, kTriangles, 6);
+        if (cut)
+            SDL_RenderSetClipRect(renderer, nullptr);
+    });
+}
+
+void SdlCanvas::drawWarped(const Rendition& rendition, const Transform& toScreen, const PixelRect& box,
+                           const Paint& paint) {
+    const SDL_Rect area{0, 0, box.width, box.height};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(scratch.get(), &area, &pixels, &pitch) != 0)
+        return;
+    warp(rendition.bitmap, toScreen.inverse(), box, static_cast<std::uint32_t*>(pixels), pitch / 4);
+    SDL_UnlockTexture(scratch.get());
+    setPaint(scratch.get(), paint, false);
+    copy(scratch.get(), box);
+}
+
+} // namespace vork

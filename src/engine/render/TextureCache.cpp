@@ -1,0 +1,92 @@
+#include "engine/render/TextureCache.h"
+
+#include "engine/base/Hash.h"
+
+#include <algorithm>
+
+namespace vork {
+namespace {
+
+constexpr int kLargestSide = 4096;
+constexpr long kIdleFrames = 1200;
+constexpr long kIdleFramesOverBudget = 2;
+
+std::size_t bytesOf(const Rendition& rendition) {
+    return sizeof(Pixel) * rendition.width * rendition.height;
+}
+
+} // namespace
+
+const Rendition* TextureCache::exact(const Image& image, Size shown, const PixelRect& box) {
+    if (box.isEmpty() || box.width > kLargestSide || box.height > kLargestSide)
+        return nullptr;
+    const std::uint64_t atSize = hashOf(image.key(), std::lround(shown.width * 64), std::lround(shown.height * 64));
+    const std::uint64_t key = hashOf(atSize, box.width, box.height);
+    asked.insert(image.key());
+    if (const Rendition* found = find(key))
+        return found;
+    asked.insert(atSize);
+    const bool resizing = askedBefore.contains(image.key()) && !askedBefore.contains(atSize);
+    return resizing ? nullptr : &keep(key, upload(image.render(box.width, box.height)));
+}
+
+const Rendition& TextureCache::scalable(const Image& image, float scale) {
+    // A little magnification is fine: it keeps a gentle pulse on the copy that it starts from.
+    const float halfOctaves = std::max(std::ceil(2 * std::log2(scale) - 0.3f), -8.0f);
+    const Size size = image.size();
+    const float factor = std::min(std::exp2(halfOctaves / 2), (kLargestSide - 2) / std::max(size.width, size.height));
+    const std::uint64_t key = hashOf(image.key(), factor);
+    if (const Rendition* found = find(key))
+        return *found;
+
+    const PixelRect inner = PixelRect::around({0, 0, size.width * factor, size.height * factor});
+    Bitmap bordered(inner.width + 2, inner.height + 2);
+    bordered.overlay(image.render(inner.width, inner.height), 1, 1);
+    if (accelerated)
+        return keep(key, upload(std::move(bordered)));
+    return keep(key, {.bitmap = std::move(bordered), .width = inner.width + 2, .height = inner.height + 2});
+}
+
+Rendition TextureCache::upload(Bitmap bitmap) const {
+    Rendition rendition{.width = bitmap.width, .height = bitmap.height, .opaque = bitmap.isOpaque()};
+    if (!accelerated)
+        std::ranges::transform(bitmap.pixels, bitmap.pixels.begin(), unpremultiplied);
+    const auto format = rendition.opaque && !accelerated ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+    // Static textures would be run-length encoded by the software renderer, again at every change of opacity.
+    const auto access = accelerated ? SDL_TEXTUREACCESS_STATIC : SDL_TEXTUREACCESS_STREAMING;
+    rendition.texture.reset(SDL_CreateTexture(renderer, format, access, bitmap.width, bitmap.height));
+    SDL_UpdateTexture(rendition.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
+    SDL_SetTextureScaleMode(rendition.texture.get(), SDL_ScaleModeLinear);
+    return rendition;
+}
+
+const Rendition& TextureCache::keep(std::uint64_t key, Rendition rendition) {
+    rendition.lastUse = frame;
+    bytes += bytesOf(rendition);
+    return renditions.emplace(key, std::move(rendition)).first->second;
+}
+
+const Rendition* TextureCache::find(std::uint64_t key) {
+    const auto found = renditions.find(key);
+    if (found == renditions.end())
+        return nullptr;
+    found->second.lastUse = frame;
+    return &found->second;
+}
+
+void TextureCache::endFrame(std::size_t budget) {
+    askedBefore.swap(asked);
+    asked.clear();
+    ++frame;
+    for (long idle = kIdleFrames; idle >= kIdleFramesOverBudget; idle /= 2) {
+        if (bytes <= budget && (idle < kIdleFrames || frame % 60 != 0))
+            return;
+        std::erase_if(renditions, [&](const auto& entry) {
+            const bool stale = frame - entry.second.lastUse > idle;
+            bytes -= stale ? bytesOf(entry.second) : 0;
+            return stale;
+        });
+    }
+}
+
+} // namespace vork

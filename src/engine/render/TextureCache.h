@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/Image.h"
+
+#include <SDL.h>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace vork {
+
+using Texture = std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)>;
+
+/// An image rendered at one size.
+struct Rendition {
+    Texture texture{nullptr, SDL_DestroyTexture};
+    /// Kept in place of the texture where the canvas does the sampling itself.
+    Bitmap bitmap;
+    int width = 0;
+    int height = 0;
+    bool opaque = false;
+    long lastUse = 0;
+};
+
+/// Keeps images rendered at the sizes that they are shown at. An upright image that holds its size gets a copy of
+/// exactly that many pixels, which is both the sharpest and the cheapest thing to draw. One that turns or changes
+/// size is sampled from the nearest of a few copies, half an octave apart.
+class TextureCache {
+public:
+    /// Accelerated renderers get premultiplied textures; the software renderer can blend only straight alpha.
+    TextureCache(SDL_Renderer* renderer, bool accelerated) : renderer(renderer), accelerated(accelerated) {}
+
+    /// The copy that fills `box`, or null while the image's size on the screen, `shown`, is still changing.
+    const Rendition* exact(const Image& image, Size shown, const PixelRect& box);
+    /// A copy for sampling at about that many pixels to the unit, with a transparent border of one pixel.
+    const Rendition& scalable(const Image& image, float scale);
+
+    /// Lets go of what has not been drawn lately, sooner when more than `budget` bytes are held.
+    void endFrame(std::size_t budget);
+
+private:
+    Rendition upload(Bitmap bitmap) const;
+    const Rendition& keep(std::uint64_t key, Rendition rendition);
+    const Rendition* find(std::uint64_t key);
+
+    SDL_Renderer* renderer;
+    bool accelerated;
+    std::unordered_map<std::uint64_t, Rendition> renditions;
+    /// The images, and the images at their sizes, that this frame and the one before asked for.
+    std::unordered_set<std::uint64_t> asked;
+    std::unordered_set<std::uint64_t> askedBefore;
+    std::size_t bytes = 0;
+    long frame = 0;
+};
+
+} // namespace vork
