@@ -1,0 +1,145 @@
+#include "platform/desktop/SaveStore.h"
+
+#include "host/HostFixture.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <random>
+
+namespace vork::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+
+class Saves : public testing::Test {
+protected:
+    SaveStore open() {
+        return SaveStore(folder, [this](const std::string&, const std::string& detail) { complaints.push_back(detail); });
+    }
+
+    const StringMap older{{"level", "1"}};
+    const StringMap newer{{"level", "2"}};
+    TempDir temp;
+    fs::path folder = temp.path() / "not" / "made yet";
+    fs::path file = folder / "game.json";
+    std::vector<std::string> complaints;
+};
+
+TEST_F(Saves, AreFlatJsonFilesThatOutliveTheStore) {
+    EXPECT_EQ(open().load("game"), std::nullopt);
+    open().save("game", older);
+    open().save("game", newer);
+    EXPECT_EQ(open().load("game"), newer);
+    EXPECT_EQ(readFile(file), "{\"level\":\"2\"}\n");
+    EXPECT_THAT(complaints, IsEmpty());
+}
+
+TEST_F(Saves, ADamagedFileIsKeptAsideAndThePreviousCopyTakesItsPlace) {
+    const std::vector<std::string> damages{"", "{\"level\":", std::string(9, '\0'), "[]", R"({"user":{"level":"9"}})"};
+    for (const std::string& damage : damages) {
+        SCOPED_TRACE(damage);
+        open().save("game", older);
+        open().save("game", newer);
+        writeFile(file, damage);
+        complaints.clear();
+        EXPECT_EQ(open().load("game"), older);
+        EXPECT_THAT(complaints, Contains(HasSubstr(file.string())));
+
+        complaints.clear();
+        EXPECT_EQ(open().load("game"), older);
+        EXPECT_THAT(complaints, IsEmpty());
+    }
+    for (std::size_t i = 0; i < damages.size(); ++i)
+        EXPECT_EQ(readFile(folder / ("game.json.damaged-" + std::to_string(i + 1))), damages[i]);
+}
+
+TEST_F(Saves, WithBothCopiesDamagedTheGameStartsAnewAndOverwritesNeither) {
+    writeFile(file, "first");
+    writeFile(folder / "game.json.bak", "second");
+    EXPECT_EQ(open().load("game"), std::nullopt);
+    open().save("game", older);
+    open().save("game", newer);
+    EXPECT_EQ(readFile(folder / "game.json.damaged-1"), "first");
+    EXPECT_EQ(readFile(folder / "game.json.bak.damaged-1"), "second");
+}
+
+TEST_F(Saves, AFileDamagedDuringPlayNeverBecomesThePreviousCopy) {
+    SaveStore store = open();
+    store.save("game", older);
+    store.save("game", newer);
+    writeFile(file, "damage");
+    store.save("game", {{"level", "3"}});
+    EXPECT_EQ(readFile(folder / "game.json.bak"), "{\"level\":\"1\"}\n");
+    EXPECT_EQ(readFile(folder / "game.json.damaged-1"), "damage");
+}
+
+TEST_F(Saves, AFullDiskIsReportedAndLosesNothing) {
+    SaveStore store = open();
+    store.save("game", older);
+    fs::create_symlink("/dev/full", folder / "game.json.tmp");
+    store.save("game", newer);
+    EXPECT_THAT(complaints, ElementsAre(HasSubstr(file.string() + ": No space left")));
+    EXPECT_EQ(store.load("game"), older);
+}
+
+TEST_F(Saves, AFolderInUseOrUnusableIsRefusedByName) {
+    const SaveStore first = open();
+    EXPECT_THAT([&] { open(); }, ThrowsMessage<SaveFolderError>(HasSubstr("already running with the saves in " + folder.string())));
+    writeFile(file, "{}");
+    folder = file;
+    EXPECT_THAT([&] { open(); }, ThrowsMessage<SaveFolderError>(HasSubstr("Cannot use the save folder " + file.string())));
+}
+
+/// Large enough that a kill can fall inside the write.
+StringMap saveNumber(int number) {
+    return {{"number", std::to_string(number)}, {"padding", std::string(100'000, static_cast<char>('a' + number % 26))}};
+}
+
+/// Saves one number after another until killed, and writes each to the pipe once it is saved.
+[[noreturn]] void saveForEver(const fs::path& folder, int number, int pipe) {
+    SaveStore store(folder, [](const std::string&, const std::string&) { ::_exit(1); });
+    do
+        store.save("game", saveNumber(++number));
+    while (::write(pipe, &number, sizeof number) == sizeof number);
+    ::_exit(1);
+}
+
+TEST_F(Saves, KillingTheProcessAtAnyMomentLeavesTheLastSaveOrTheNext) {
+    std::mt19937 random(1);
+    int number = 0;
+    for (int kill = 0; kill < 150; ++kill) {
+        int pipe[2];
+        ASSERT_EQ(::pipe(pipe), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(pipe[0]);
+            saveForEver(folder, number, pipe[1]);
+        }
+        ::close(pipe[1]);
+        const auto hearOfASave = [&] { return ::read(pipe[0], &number, sizeof number) == sizeof number; };
+        hearOfASave();
+        ::usleep(random() % 8'000);
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        while (hearOfASave()) {
+        }
+        ::close(pipe[0]);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the saver gave up, kill " << kill;
+
+        const std::optional<StringMap> found = open().load("game");
+        ASSERT_TRUE(found == saveNumber(number) || found == saveNumber(++number)) << "kill " << kill;
+        ASSERT_THAT(complaints, IsEmpty());
+    }
+}
+
+} // namespace
+} // namespace vork::test
