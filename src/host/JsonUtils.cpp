@@ -14,10 +14,6 @@
 namespace vork::JsonUtils {
 namespace {
 
-constexpr int kFirstLotteryLevel = 4;
-constexpr int kLastLotteryLevel = 81;
-constexpr int kSurpriseDegrees = 14;
-
 /// Belongs to no player value; it only passes from one save to the next.
 constexpr char kPassThroughKey[] = "code_execute";
 
@@ -100,7 +96,7 @@ StringMap parsePropFreqStr(const std::string& text) {
 StringMap parseLotteryFreqStr(const std::string& text) {
     return Reader(text, Errors::Logged)
         .takeNumbered(prizeListKey, kFirstLotteryLevel, kLastLotteryLevel)
-        .takeNumbered(surpriseListKey, 1, kSurpriseDegrees)
+        .takeNumbered(surpriseListKey, 1, kSurpriseDegreeCount)
         .result();
 }
 
