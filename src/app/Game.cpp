@@ -43,15 +43,15 @@ void start(Host& host, std::optional<std::uint32_t> seed) {
     if (seed)
         Random::getInstance().seed(*seed);
     registerScreens();
-    Application::getInstance().launch();
+    application::launch();
 }
 
 void enterBackground() {
-    Application::getInstance().enterBackground();
+    application::enterBackground();
 }
 
 void enterForeground() {
-    Application::getInstance().enterForeground();
+    application::enterForeground();
 }
 
 void shutDown() {

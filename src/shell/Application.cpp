@@ -3,12 +3,13 @@
 #include "engine/scene/Director.h"
 #include "shell/CustomsManager.h"
 #include "shell/GameConfig.h"
+#include "shell/GlobalTimer.h"
 #include "shell/SceneManager.h"
 #include "shell/TimeAway.h"
 
 #include <algorithm>
 
-namespace vork {
+namespace vork::application {
 namespace {
 
 /// Grows the design area until the part of it that the screen shows is at least `kDesignSize`.
@@ -33,21 +34,23 @@ void tick() {
 
 } // namespace
 
-void Application::launch() {
+void launch() {
     fitScreen();
     SceneManager::getInstance().replaceScene(SceneType::Loading);
+    // Made after the director, so that it is closed before the director goes if the process ends mid-game.
+    static CGlobalTimer ticker;
     ticker.Open(tick, {.interval = 1});
 }
 
-void Application::enterBackground() {
+void enterBackground() {
     Director::instance().stopAnimation();
     if (CustomsManager::getInstance().flag(TempDataType::DataLoaded))
         saveOnLeaving();
 }
 
-void Application::enterForeground() {
+void enterForeground() {
     Director::instance().startAnimation();
     noteReturn();
 }
 
-} // namespace vork
+} // namespace vork::application

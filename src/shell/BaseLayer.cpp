@@ -10,8 +10,7 @@ bool BaseLayer::init() {
 }
 
 void BaseLayer::onCleanup() {
-    // A popup that is removed by itself has lost its parent by now; whoever removed it sees to its flag.
-    if (openedAs && parent())
+    if (openedAs)
         LayerManager::getInstance().lowerOpenFlag(*this);
 }
 

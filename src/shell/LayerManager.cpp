@@ -33,8 +33,11 @@ void LayerManager::replaceLayer(Node* parent, LayerType type) {
 }
 
 void LayerManager::deleteLayerByScene(Node* parent, LayerType type) {
-    if (Node* popup = parent ? parent->childByTag(static_cast<int>(type)) : nullptr)
-        popup->removeFromParent();
+    Node* popup = parent ? parent->childByTag(static_cast<int>(type)) : nullptr;
+    if (!popup)
+        return;
+    std::erase_if(flagHolders, [popup](const auto& entry) { return entry.second.get() == popup; });
+    popup->removeFromParent();
 }
 
 void LayerManager::deleteLayerByScene(LayerType type) {
