@@ -6,8 +6,10 @@
 #include "base/Parallel.h"
 #include "data/Layouts.h"
 #include "data/Particles.h"
+#include "data/TileMaps.h"
 #include "script/Json.h"
 #include "script/Library.h"
+#include "sound/SoundJobs.h"
 
 #include <algorithm>
 
@@ -20,6 +22,10 @@ constexpr std::string_view kLayoutFolder = "layouts/";
 
 bool isIn(const std::string& path, std::string_view folder, std::string_view ending) {
     return path.starts_with(folder) && path.ends_with(ending);
+}
+
+bool isBoard(const std::string& path) {
+    return isIn(path, "boards/", ".board");
 }
 
 template <class T>
@@ -35,6 +41,8 @@ public:
         attempt([this] {
             readSharedFiles();
             planEachSource();
+            if (std::ranges::any_of(sources, isBoard, &Sources::value_type::first))
+                result.art.pictures.push_back(tileSetPicture());
             moveInto(result.jobs, pictureJobs(result.art.pictures, frameLists));
         });
         attempt([this] { planTextTables(); });
@@ -96,6 +104,8 @@ private:
     }
 
     Plan planSource(const std::string& path) const {
+        if (isIn(path, "sound/", ".score"))
+            return {soundJobs(path, sources, globals, soundFont)};
         if (!isIn(path, "art/", ".svg"))
             return {within(path, [&] { return jobsOf(path, sources.at(path)); })};
         Plan plan{.art = readArtFile(path, sources, globals)};
@@ -108,6 +118,8 @@ private:
         if (isIn(path, kLayoutFolder, ""))
             return {readyFile(path, path.substr(kLayoutFolder.size()),
                               writeJson(expandLayout(parseJson(text), components, globals)))};
+        if (isBoard(path))
+            return {readyFile(path, kMapFolder + fs::path(path).stem().string() + ".tmx", writeTileMap(parseBoard(text)))};
         if (isIn(path, "particles/", ".json"))
             return particleJobs(path, tableIn(path), globals);
         const bool readElsewhere = path == kPackFile || isIn(path, "art/", "") || isIn(path, "components/", ".json") ||
