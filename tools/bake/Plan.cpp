@@ -119,7 +119,8 @@ private:
             return {readyFile(path, path.substr(kLayoutFolder.size()),
                               writeJson(expandLayout(parseJson(text), components, globals)))};
         if (isBoard(path))
-            return {readyFile(path, kMapFolder + fs::path(path).stem().string() + ".tmx", writeTileMap(parseBoard(text)))};
+            return {
+                readyFile(path, kMapFolder + fs::path(path).stem().string() + ".tmx", writeTileMap(parseBoard(text)))};
         if (isIn(path, "particles/", ".json"))
             return particleJobs(path, tableIn(path), globals);
         const bool readElsewhere = path == kPackFile || isIn(path, "art/", "") || isIn(path, "components/", ".json") ||

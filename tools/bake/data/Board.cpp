@@ -79,7 +79,8 @@ void readRow(const Line& line, int row, Board& board) {
 }
 
 long countBars(const Board& board, int column, int row, bool vertical) {
-    return std::ranges::count_if(board.bars, [&](const Bar& bar) { return bar.column == column && bar.row == row && bar.vertical == vertical; });
+    return std::ranges::count_if(
+        board.bars, [&](const Bar& bar) { return bar.column == column && bar.row == row && bar.vertical == vertical; });
 }
 
 void checkRules(const Board& board) {
@@ -101,8 +102,9 @@ void checkRules(const Board& board) {
 
 const std::map<std::string, int>& pieceSymbols() {
     static const auto symbols = [] {
-        std::map<std::string, int> all = {{".", kNoTile}, {"#", kGrassTile}, {"?", kRandomTile}, {"D", 23}, {"B", 24}, {"W", 25}, {"F", 26},
-            {"S", 27}, {"C", 30}, {"V", 33}, {"P", 34}, {"E", 35}, {"K", 100}};
+        std::map<std::string, int> all = {{".", kNoTile}, {"#", kGrassTile}, {"?", kRandomTile}, {"D", 23}, {"B", 24},
+                                          {"W", 25},      {"F", 26},         {"S", 27},          {"C", 30}, {"V", 33},
+                                          {"P", 34},      {"E", 35},         {"K", 100}};
         int tile = kFirstColouredTile;
         for (const std::string colour : {"r", "g", "b", "p", "y"})
             for (const char* skill : {"", "-", "|", "*"})

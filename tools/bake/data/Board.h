@@ -14,7 +14,16 @@ constexpr int kFieldColumns = kMapColumns - 2;
 constexpr int kFieldRows = kMapRows - 1;
 
 /// Tile numbers. A piece's is its type in the game plus three.
-enum Tile { kNoTile = 0, kDropTile = 1, kFloorTile = 2, kGrassTile = 28, kSlimeTile = 29, kHookTile = 31, kRandomTile = 32, kLastTile = 100 };
+enum Tile {
+    kNoTile = 0,
+    kDropTile = 1,
+    kFloorTile = 2,
+    kGrassTile = 28,
+    kSlimeTile = 29,
+    kHookTile = 31,
+    kRandomTile = 32,
+    kLastTile = 100
+};
 
 using TileLayer = std::array<std::array<int, kMapColumns>, kMapRows>;
 

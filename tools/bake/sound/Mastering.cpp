@@ -34,7 +34,8 @@ double loudness(const Samples& samples, size_t window) {
     return std::sqrt(loudest / double(window));
 }
 
-template <class Iterator> void fadeFrom(Iterator edge, size_t length) {
+template <class Iterator>
+void fadeFrom(Iterator edge, size_t length) {
     for (size_t i = 0; i < length; ++i)
         edge[i] *= float(i) / float(length);
 }

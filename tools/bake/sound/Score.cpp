@@ -16,17 +16,19 @@ constexpr size_t kMostVoices = 16;
 constexpr int kHighestKey = 127;
 
 const std::map<std::string, int> kPrograms = {
-    {"celesta", 8}, {"glockenspiel", 9}, {"musicbox", 10}, {"vibraphone", 11}, {"marimba", 12}, {"xylophone", 13},
-    {"bells", 14}, {"guitar", 24}, {"bass", 32}, {"pizzicato", 45}, {"harp", 46}, {"timpani", 47}, {"strings", 48},
-    {"trumpet", 56}, {"trombone", 57}, {"tuba", 58}, {"mutedtrumpet", 59}, {"horn", 60}, {"brass", 61}, {"oboe", 68},
-    {"bassoon", 70}, {"clarinet", 71}, {"piccolo", 72}, {"flute", 73}, {"panflute", 75}, {"bottle", 76}, {"whistle", 78},
-    {"ocarina", 79}, {"kalimba", 108}, {"tinkle", 112}, {"agogo", 113}, {"woodblock", 115}, {"taiko", 116}, {"tom", 117},
-    {"breath", 121}, {"blast", 127}};
+    {"celesta", 8},    {"glockenspiel", 9},  {"musicbox", 10}, {"vibraphone", 11}, {"marimba", 12},
+    {"xylophone", 13}, {"bells", 14},        {"guitar", 24},   {"bass", 32},       {"pizzicato", 45},
+    {"harp", 46},      {"timpani", 47},      {"strings", 48},  {"trumpet", 56},    {"trombone", 57},
+    {"tuba", 58},      {"mutedtrumpet", 59}, {"horn", 60},     {"brass", 61},      {"oboe", 68},
+    {"bassoon", 70},   {"clarinet", 71},     {"piccolo", 72},  {"flute", 73},      {"panflute", 75},
+    {"bottle", 76},    {"whistle", 78},      {"ocarina", 79},  {"kalimba", 108},   {"tinkle", 112},
+    {"agogo", 113},    {"woodblock", 115},   {"taiko", 116},   {"tom", 117},       {"breath", 121},
+    {"blast", 127}};
 
 const std::map<std::string, int> kDrumKeys = {
-    {"kick", 36}, {"rim", 37}, {"snare", 38}, {"clap", 39}, {"hat", 42}, {"crash", 49}, {"tambourine", 54}, {"splash", 55},
-    {"bongo", 60}, {"lowbongo", 61}, {"conga", 63}, {"lowconga", 64}, {"cabasa", 69}, {"shaker", 70}, {"claves", 75},
-    {"block", 76}, {"lowblock", 77}, {"triangle", 81}};
+    {"kick", 36},       {"rim", 37},    {"snare", 38},  {"clap", 39},     {"hat", 42},      {"crash", 49},
+    {"tambourine", 54}, {"splash", 55}, {"bongo", 60},  {"lowbongo", 61}, {"conga", 63},    {"lowconga", 64},
+    {"cabasa", 69},     {"shaker", 70}, {"claves", 75}, {"block", 76},    {"lowblock", 77}, {"triangle", 81}};
 
 /// "c4" is middle C; "f#4" and "bb3" are sharp and flat.
 int parsePitch(const std::string& name) {
@@ -41,7 +43,8 @@ int parsePitch(const std::string& name) {
 /// A number of beats, or a fraction such as "1/3".
 double parseBeats(const std::string& text) {
     const size_t slash = text.find('/');
-    const double beats = parseNumber(text.substr(0, slash)) / (slash == text.npos ? 1 : parseNumber(text.substr(slash + 1)));
+    const double beats =
+        parseNumber(text.substr(0, slash)) / (slash == text.npos ? 1 : parseNumber(text.substr(slash + 1)));
     if (!(beats > 0) || std::isinf(beats))
         fail("a length must be positive");
     return beats;
@@ -54,7 +57,8 @@ public:
         for (std::string word, operand; words >> word; operand.clear()) {
             if (word == "sound" || word == "voice")
                 words >> operand;
-            within(fmt::format("{}: '{}'", sounds.empty() ? "start" : sounds.back().path, word), [&] { apply(word, operand); });
+            within(fmt::format("{}: '{}'", sounds.empty() ? "start" : sounds.back().path, word),
+                   [&] { apply(word, operand); });
             sound().text += word + " " + operand + " ";
         }
         for (const Sound& each : sounds)
@@ -148,7 +152,8 @@ private:
     }
 
     int keyOf(const std::string& name) {
-        const int key = voice().drums && kDrumKeys.contains(name) ? kDrumKeys.at(name) : parsePitch(name) + manner.shift;
+        const int key =
+            voice().drums && kDrumKeys.contains(name) ? kDrumKeys.at(name) : parsePitch(name) + manner.shift;
         if (key < 0 || key > kHighestKey)
             fail("the note is out of range");
         return key;

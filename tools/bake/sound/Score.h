@@ -25,7 +25,7 @@ struct Voice {
 struct Sound {
     std::string path;
     bool loop = false;
-    double gain = 0; ///< decibels against the common loudness
+    double gain = 0;   ///< decibels against the common loudness
     double tail = 0.5; ///< seconds for which the last notes may ring on
     double reverb = 0.3;
     std::vector<Voice> voices;

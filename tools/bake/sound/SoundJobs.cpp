@@ -6,13 +6,16 @@
 
 namespace vork::bake {
 
-std::vector<Job> soundJobs(const std::string& file, const Sources& sources, const Scope& globals, const std::string& soundFont) {
+std::vector<Job> soundJobs(const std::string& file, const Sources& sources, const Scope& globals,
+                           const std::string& soundFont) {
     Interpreter interpreter(sources, globals, "sound");
     interpreter.run(file);
     std::vector<Job> jobs;
     for (const Sound& sound : within(file, [&] { return parseScore(interpreter.output()); })) {
         const auto make = [sound, soundFont] {
-            return within(sound.path, [&] { return std::vector{encodeSound(master(synthesize(sound, soundFont), sound), sound.path)}; });
+            return within(sound.path, [&] {
+                return std::vector{encodeSound(master(synthesize(sound, soundFont), sound), sound.path)};
+            });
         };
         jobs.push_back({file, {sound.path}, soundFont + sound.text, make});
     }

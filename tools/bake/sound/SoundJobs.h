@@ -7,6 +7,7 @@
 namespace vork::bake {
 
 /// One job for each sound of the score.
-std::vector<Job> soundJobs(const std::string& file, const Sources& sources, const Scope& globals, const std::string& soundFont);
+std::vector<Job> soundJobs(const std::string& file, const Sources& sources, const Scope& globals,
+                           const std::string& soundFont);
 
 } // namespace vork::bake

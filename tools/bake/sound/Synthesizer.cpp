@@ -39,7 +39,8 @@ void schedule(fluid_synth_t* synth, int channel, const Note& note, std::vector<E
         events.push_back({note.start + elapsed, [=] { fluid_synth_pitch_bend(synth, channel, bend); }});
     };
     bendAt(0);
-    events.push_back({note.start, [=] { fluid_synth_noteon(synth, channel, note.key, std::clamp(note.velocity, 1, 127)); }});
+    events.push_back(
+        {note.start, [=] { fluid_synth_noteon(synth, channel, note.key, std::clamp(note.velocity, 1, 127)); }});
     for (double elapsed = kGlideStep; note.glide != 0 && elapsed < note.length; elapsed += kGlideStep)
         bendAt(elapsed);
     events.push_back({note.start + note.length, [=] { fluid_synth_noteoff(synth, channel, note.key); }});
@@ -66,7 +67,8 @@ Samples synthesize(const Sound& sound, const std::string& soundFont) {
     fluid_settings_setint(settings.get(), "synth.chorus.active", 0);
     fluid_settings_setint(settings.get(), "synth.lock-memory", 0);
     const std::unique_ptr<fluid_synth_t, Closer> synth(new_fluid_synth(settings.get()));
-    const int font = fluid_is_soundfont(soundFont.c_str()) ? fluid_synth_sfload(synth.get(), soundFont.c_str(), 0) : FLUID_FAILED;
+    const int font =
+        fluid_is_soundfont(soundFont.c_str()) ? fluid_synth_sfload(synth.get(), soundFont.c_str(), 0) : FLUID_FAILED;
     if (font == FLUID_FAILED)
         fail("cannot load the sound font '{}' of pack.json", soundFont);
     starting.unlock();
