@@ -10,7 +10,7 @@
 
 namespace vork {
 
-/// The shape that a skill piece clears. `Area` turns its neighbours to its colour; `San` bursts around itself.
+/// The shape that a skill piece clears. `Area` turns its neighbours to its colour; `San` is the fan.
 enum class SkillType { Column = 0, Row = 1, Area = 2, San = 3 };
 
 /// The shape as the offers number it.
