@@ -28,6 +28,7 @@ public:
     Size winSize() const { return window; }
     Size visibleSize() const { return visible.size(); }
     Vec2 visibleOrigin() const { return visible.origin(); }
+    Rect visibleRect() const { return visible; }
 
     // Scenes
 

@@ -1,0 +1,173 @@
+#include "platform/desktop/Window.h"
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/Pictures.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Input.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace vork {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kFrame =
+    std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(Director::kFrameSeconds));
+/// A slow display gets this many steps for one drawing at most; beyond that the game slows down.
+constexpr int kMostStepsPerDrawing = 10;
+constexpr int kSmallestWidth = 240;
+constexpr int kSmallestHeight = 400;
+constexpr int kIconSide = 64;
+
+/// The game's own size, smaller on a low screen and larger on a very tall one.
+Size startingSize() {
+    const Size game = Director::instance().frameSize();
+    SDL_Rect screen{};
+    if (SDL_GetDisplayUsableBounds(0, &screen) != 0)
+        return game;
+    const float fit =
+        std::min(0.9f * static_cast<float>(screen.h) / game.height, static_cast<float>(screen.w) / game.width);
+    return game * (fit < 1 ? fit : std::floor(fit * 2) / 2);
+}
+
+[[noreturn]] void fail(const std::string& what) {
+    throw DisplayError(what + ": " + SDL_GetError());
+}
+
+} // namespace
+
+Window::Video::Video() {
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Without a display SDL would fall back on a driver that shows nothing, unless it is given a list.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
+    const bool hasDisplay = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
+    if (!hasDisplay)
+        throw DisplayError("cannot open a window: there is no display (DISPLAY and WAYLAND_DISPLAY are not set)");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        fail("cannot open the display");
+}
+
+Window::Video::~Video() {
+    SDL_Quit();
+}
+
+Window::Window(const std::string& title) : window(nullptr, SDL_DestroyWindow), output(nullptr, SDL_DestroyRenderer) {
+    const Size size = startingSize();
+    window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  static_cast<int>(size.width), static_cast<int>(size.height),
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window)
+        fail("cannot open a window");
+    SDL_SetWindowMinimumSize(window.get(), kSmallestWidth, kSmallestHeight);
+    output.reset(SDL_CreateRenderer(window.get(), -1, 0));
+    if (!output)
+        fail("cannot draw in the window");
+    renderer.emplace(output.get());
+}
+
+Window::~Window() = default;
+
+void Window::setIcon(const std::string& picture) {
+    const ImageRef image = pictures::get(picture);
+    if (!image)
+        return;
+    Bitmap icon = image->render(kIconSide, kIconSide);
+    std::ranges::transform(icon.pixels, icon.pixels.begin(), unpremultiplied);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), kIconSide, kIconSide, 32,
+                                                              kIconSide * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_SetWindowIcon(window.get(), surface);
+    SDL_FreeSurface(surface);
+}
+
+void Window::run() {
+    Clock::time_point nextStep = Clock::now();
+    while (!closed) {
+        SDL_Event event;
+        if (minimised) {
+            // A signal only becomes an event when the queue is looked at.
+            if (SDL_WaitEventTimeout(&event, 250))
+                handle(event);
+            nextStep = Clock::now();
+            continue;
+        }
+        nextStep = std::max(nextStep, Clock::now() - kMostStepsPerDrawing * kFrame);
+        for (const Clock::time_point now = Clock::now(); nextStep <= now; nextStep += kFrame)
+            Director::instance().step();
+        renderer->drawFrame();
+        SDL_RenderPresent(output.get());
+        std::this_thread::sleep_until(nextStep);
+
+        // A frame passes after each release, so that the next tap meets the screen that this one has led to.
+        while (!closed && SDL_PollEvent(&event)) {
+            handle(event);
+            if (event.type == SDL_MOUSEBUTTONUP || event.type == SDL_KEYUP)
+                break;
+        }
+    }
+}
+
+Vec2 Window::toWorld(int x, int y) const {
+    int points = 1;
+    int pixels = 1;
+    SDL_GetWindowSize(window.get(), &points, nullptr);
+    SDL_GetRendererOutputSize(output.get(), &pixels, nullptr);
+    const float density = static_cast<float>(pixels) / static_cast<float>(points);
+    return renderer->pixelToWorld(Vec2{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f} * density);
+}
+
+void Window::setMinimised(bool now) {
+    if (std::exchange(minimised, now) == now)
+        return;
+    Director::instance().input().touchCancelled();
+    if (onMinimised)
+        onMinimised(minimised);
+}
+
+void Window::handle(const SDL_Event& event) {
+    Input& input = Director::instance().input();
+    switch (event.type) {
+    case SDL_QUIT: close(); break;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+            setMinimised(true);
+        else if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+            setMinimised(false);
+        break;
+    case SDL_MOUSEBUTTONDOWN: {
+        const Vec2 point = toWorld(event.button.x, event.button.y);
+        if (event.button.button == SDL_BUTTON_LEFT && Director::instance().visibleRect().contains(point))
+            input.touchBegan(point);
+        break;
+    }
+    case SDL_MOUSEMOTION: input.touchMoved(toWorld(event.motion.x, event.motion.y)); break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT)
+            input.touchEnded(toWorld(event.button.x, event.button.y));
+        break;
+    case SDL_MOUSEWHEEL: {
+        int x = 0;
+        int y = 0;
+        SDL_GetMouseState(&x, &y);
+        input.wheel(toWorld(x, y), event.wheel.preciseY);
+        break;
+    }
+    case SDL_KEYDOWN:
+        if (event.key.keysym.sym == SDLK_BACKSPACE)
+            input.keyReleased(KeyCode::Backspace);
+        break;
+    case SDL_KEYUP:
+        if (event.key.keysym.sym == SDLK_ESCAPE)
+            input.keyReleased(KeyCode::Back);
+        break;
+    case SDL_TEXTINPUT: input.textTyped(event.text.text); break;
+    default: break;
+    }
+}
+
+} // namespace vork

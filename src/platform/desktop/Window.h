@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace vork {
+
+/// No window can be opened. The message is meant for the player.
+class DisplayError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// A resizable window on the director's scene. The mouse is the finger and Escape is the back key.
+class Window {
+public:
+    /// Throws `DisplayError`.
+    explicit Window(const std::string& title);
+    ~Window();
+
+    void setIcon(const std::string& picture);
+
+    /// Steps and draws the director until `close`, the window's own button, SIGINT or SIGTERM.
+    void run();
+    void close() { closed = true; }
+
+    /// Told when the window is minimised (true) and restored (false).
+    std::function<void(bool minimised)> onMinimised;
+
+private:
+    /// Keeps SDL's video running for as long as the window needs it.
+    struct Video {
+        Video();
+        ~Video();
+    };
+
+    void handle(const SDL_Event& event);
+    void setMinimised(bool now);
+    Vec2 toWorld(int x, int y) const;
+
+    Video video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
+    std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> output;
+    std::optional<Renderer> renderer;
+    bool closed = false;
+    bool minimised = false;
+};
+
+} // namespace vork

@@ -1,0 +1,70 @@
+#include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
+#include "engine/files/Files.h"
+#include "platform/desktop/Session.h"
+#include "platform/desktop/Toast.h"
+#include "platform/desktop/Window.h"
+#include "shell/ResourceNames.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+namespace vork {
+namespace {
+
+constexpr int kUsageError = 2;
+
+void play(const std::filesystem::path& saveFolder) {
+    if (!files::exists(res::font::kText))
+        throw std::runtime_error("the game's assets are missing from " + files::assetRoot().string() +
+                                 " (./play.sh builds them)");
+    Window window("Vork");
+    window.setIcon("ui/window_icon.png");
+    audio::openDevice();
+    {
+        Session session({.saveFolder = saveFolder.empty() ? DesktopHost::defaultSaveFolder() : saveFolder,
+                         .toast = showToast,
+                         .quit = [&window] { window.close(); }},
+                        std::nullopt);
+        window.onMinimised = [&session](bool minimised) {
+            if (minimised) {
+                audio::pauseMusic();
+                session.enterBackground();
+            } else {
+                audio::resumeMusic();
+                session.enterForeground();
+            }
+        };
+        window.run();
+    }
+    audio::closeDevice();
+}
+
+} // namespace
+} // namespace vork
+
+int main(int argc, char** argv) {
+    try {
+        CLI::App options("Vork, a chain-matching puzzle-battle game. The mouse is your finger; Escape goes back.",
+                         "vork");
+        std::string saveFolder;
+        bool verbose = false;
+        options.add_option("--save-dir", saveFolder, "Keep the saves in this folder")->type_name("DIR");
+        options.add_flag("--verbose", verbose, "Print the engine's log");
+        options.set_version_flag("--version", "Vork " VORK_VERSION);
+        try {
+            options.parse(argc, argv);
+        } catch (const CLI::Success& answered) {
+            return options.exit(answered);
+        }
+        vork::log::setVerbose(verbose);
+        vork::play(saveFolder);
+        return EXIT_SUCCESS;
+    } catch (const CLI::ParseError& error) {
+        std::fprintf(stderr, "vork: %s (see --help)\n", error.what());
+        return vork::kUsageError;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "vork: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,133 @@
+#include "drive/Commands.h"
+
+#include "drive/Answer.h"
+#include "engine/scene/Director.h"
+#include "host/JniDataManager.h"
+
+#include <algorithm>
+#include <fmt/core.h>
+#include <sstream>
+
+namespace vork::drive {
+namespace {
+
+constexpr double kLongestWait = 30 * 24 * 60 * 60;
+
+/// The words after a command's name.
+class Arguments {
+public:
+    explicit Arguments(const std::string& line) : words(line) {}
+
+    bool atEnd() { return (words >> std::ws).eof(); }
+
+    template <class T = std::string>
+    T next(std::string_view what) {
+        std::string word;
+        words >> word;
+        std::istringstream parser(word);
+        T value{};
+        if (!(parser >> value) || !parser.eof())
+            throw DriveError(word.empty() ? fmt::format("{} is missing", what)
+                                          : fmt::format("\"{}\" is not a valid {}", word, what));
+        return value;
+    }
+
+    Vec2 point() { return {next<float>("X"), next<float>("Y")}; }
+
+    /// Everything that is left, spaces included.
+    std::string rest() {
+        std::string text;
+        std::getline(words >> std::ws, text);
+        return text;
+    }
+
+private:
+    std::istringstream words;
+};
+
+void wait(Harness& game, Arguments& arguments, Answer&) {
+    const auto seconds = arguments.next<double>("SECONDS");
+    if (seconds < 0 || seconds > kLongestWait)
+        throw DriveError("SECONDS must be between 0 and 30 days");
+    game.wait(seconds);
+}
+
+void swipe(Harness& game, Arguments& arguments, Answer&) {
+    const Vec2 from = arguments.point();
+    game.swipe(from, arguments.point());
+}
+
+void push(Harness&, Arguments& arguments, Answer&) {
+    const int key = arguments.next<int>("KEY");
+    const int operation = arguments.next<int>("OP");
+    JniDataManager::updateUserInfo(key, operation, arguments.rest());
+}
+
+void screens(Harness& game, Arguments&, Answer& answer) {
+    std::vector<int> popups;
+    for (const LayerType popup : game.popups())
+        popups.push_back(static_cast<int>(popup));
+    answer.set("scene", static_cast<int>(game.scene())).set("popups", popups);
+}
+
+void widget(Harness& game, Arguments& arguments, Answer& answer) {
+    const std::string path = arguments.next("PATH");
+    const Rect box = game.node(path).worldBox();
+    answer.set("visible", game.isShown(path)).set("text", game.text(path)).set("picture", game.picture(path));
+    answer.set("box", std::vector{box.x, box.y, box.width, box.height}).set("touchable", game.canTap(path));
+}
+
+void stats(Harness&, Arguments&, Answer& answer) {
+    answer.set("nodes", Node::liveCount()).set("frames", Director::instance().frameCount());
+}
+
+void shot(Harness& game, Arguments& arguments, Answer&) {
+    const std::string file = arguments.next("FILE");
+    game.shot(file, arguments.atEnd() ? 1 : std::clamp(arguments.next<float>("ZOOM"), 0.25f, 4.0f));
+}
+
+struct Command {
+    std::string_view name;
+    void (*run)(Harness& game, Arguments& arguments, Answer& answer);
+};
+
+constexpr Command kCommands[] = {
+    {"wait", wait},
+    {"tap", [](Harness& game, Arguments& in, Answer&) { game.tap(in.next("PATH")); }},
+    {"touch", [](Harness& game, Arguments& in, Answer&) { game.touch(in.point()); }},
+    {"swipe", swipe},
+    {"release", [](Harness& game, Arguments&, Answer&) { game.release(); }},
+    {"back", [](Harness& game, Arguments&, Answer&) { game.back(); }},
+    {"type", [](Harness& game, Arguments& in, Answer&) { game.type(in.rest()); }},
+    {"background", [](Harness& game, Arguments&, Answer&) { game.background(); }},
+    {"foreground", [](Harness& game, Arguments&, Answer&) { game.foreground(); }},
+    {"clock", [](Harness& game, Arguments& in, Answer&) { game.moveClock(in.next<int>("SECONDS")); }},
+    {"push", push},
+    {"open", [](Harness& game, Arguments& in, Answer&) { game.open(static_cast<LayerType>(in.next<int>("TYPE"))); }},
+    {"screens", screens},
+    {"widget", widget},
+    {"value", [](Harness& game, Arguments& in, Answer& out) { out.set("value", game.value(in.next("STORAGE_KEY"))); }},
+    {"calls", [](Harness& game, Arguments&, Answer& out) { out.set("calls", game.takeCalls()); }},
+    {"stats", stats},
+    {"shot", shot},
+    {"monkey", [](Harness& game, Arguments& in, Answer&) { game.monkey(in.next<long>("N")); }},
+};
+
+} // namespace
+
+std::string runCommand(Harness& game, const std::string& line) {
+    try {
+        Arguments arguments(line);
+        const std::string name = arguments.next("the command");
+        const auto* command = std::ranges::find(kCommands, name, &Command::name);
+        if (command == std::end(kCommands))
+            throw DriveError(fmt::format("unknown command \"{}\"", name));
+        Answer answer;
+        command->run(game, arguments, answer.set("ok", true));
+        return answer.json();
+    } catch (const DriveError& error) {
+        return Answer().set("ok", false).set("error", error.what()).json();
+    }
+}
+
+} // namespace vork::drive

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "engine/ui/Widget.h"
+#include "platform/desktop/Session.h"
+#include "shell/LayerType.h"
+#include "shell/SceneManager.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <random>
+#include <stdexcept>
+
+namespace vork {
+class Renderer;
+} // namespace vork
+
+namespace vork::drive {
+
+/// Something was asked that the game's state does not allow, such as a tap on a hidden widget.
+class DriveError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// A host call, an analytics report or a sound: its name, then its arguments.
+using Call = std::vector<std::string>;
+
+/// Plays the real game, with the baked assets and real save files, without a window or sound and as fast as it can.
+/// Time passes only inside its operations, and the host's clock follows it. Only one can exist at a time; its end
+/// quits the game as closing the window does.
+class Harness {
+public:
+    /// 2026-01-05, 10:00 UTC.
+    static constexpr long long kDefaultNow = 1'767'607'200;
+
+    struct Options {
+        std::filesystem::path saveFolder;
+        std::uint32_t seed = 1;
+        /// Unix seconds.
+        long long now = kDefaultNow;
+    };
+
+    /// The game starts on its loading screen. Throws `SaveFolderError`.
+    explicit Harness(const Options& options);
+    ~Harness();
+
+    // Time
+
+    void step(int frames = 1);
+    void wait(double seconds);
+    /// Steps until the condition holds; false when the time runs out first.
+    bool waitUntil(const std::function<bool()>& condition, double seconds = 30);
+    /// Steps until the hall is showing. Throws when it does not come.
+    void waitForHall();
+    long long now() const;
+    /// Moves the host's clock alone, either way.
+    void moveClock(long long seconds) { clockStart += seconds; }
+
+    // The finger and the keys. Each ends with one frame.
+
+    /// A touch at the widget's centre, after scrolling it into view. Throws when it is absent or hidden.
+    void tap(std::string_view path);
+    void touch(Vec2 point);
+    void swipe(Vec2 from, Vec2 to);
+    void press(Vec2 point);
+    void moveTo(Vec2 point);
+    void release();
+    void back();
+    void type(std::string_view text);
+    void background() { session->enterBackground(); }
+    void foreground() { session->enterForeground(); }
+    /// Seeded random taps, drags, keys, waits and background trips.
+    void monkey(long actions);
+
+    // What is on the screen
+
+    SceneType scene() const;
+    /// Bottom to top.
+    std::vector<LayerType> popups() const;
+    bool isOpen(LayerType popup) const;
+    /// Opens a popup on the current scene through the router.
+    void open(LayerType popup);
+
+    /// A path is names joined by '/', each looked up below the one before; the first in the topmost popup, then
+    /// downwards. `find` gives null, and `node` throws, when there is none.
+    Node* find(std::string_view path) const;
+    Node& node(std::string_view path) const;
+    bool isShown(std::string_view path) const;
+    /// Whether a touch at the widget's centre would reach it.
+    bool canTap(std::string_view path) const;
+    std::string text(std::string_view path) const;
+    std::string picture(std::string_view path) const;
+
+    /// Draws the frame; the first call sets up the software renderer.
+    void draw();
+    /// Draws the frame to a PNG file, `zoom` times the game's size. Throws when it cannot be written.
+    void shot(const std::filesystem::path& file, float zoom = 1);
+
+    // The host
+
+    /// The text held in memory under a storage key.
+    std::string value(const std::string& storageKey) const;
+    /// The calls, reports and sounds since last asked.
+    std::vector<Call> takeCalls() { return std::exchange(calls, {}); }
+    /// Whether the game has asked its host to quit. The harness plays on.
+    bool hasQuit() const { return quit; }
+
+private:
+    void record(Call call);
+    void monkeyAct();
+
+    long long clockStart;
+    long long frames = 0;
+    std::vector<Call> calls;
+    std::mt19937 monkeyDice;
+    Vec2 finger;
+    bool quit = false;
+    std::unique_ptr<Renderer> renderer;
+    std::optional<Session> session;
+};
+
+} // namespace vork::drive
