@@ -7,9 +7,9 @@ namespace vork::bake {
 namespace {
 
 // In decibels below full scale. Music lies well under the effects, and the ceiling leaves room for overlaps.
-constexpr double kEffectLoudness = -21;
-constexpr double kMusicLoudness = -27;
-constexpr double kCeiling = -4;
+constexpr double kEffectLoudness = -18.5;
+constexpr double kMusicLoudness = -28;
+constexpr double kCeiling = -3.5;
 
 constexpr double kEarWindow = 0.2; ///< seconds over which the ear sums a short sound
 constexpr double kEdgeFade = 0.002;

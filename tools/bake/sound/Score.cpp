@@ -16,14 +16,13 @@ constexpr size_t kMostVoices = 16;
 constexpr int kHighestKey = 127;
 
 const std::map<std::string, int> kPrograms = {
-    {"celesta", 8},    {"glockenspiel", 9},  {"musicbox", 10}, {"vibraphone", 11}, {"marimba", 12},
-    {"xylophone", 13}, {"bells", 14},        {"guitar", 24},   {"bass", 32},       {"pizzicato", 45},
-    {"harp", 46},      {"timpani", 47},      {"strings", 48},  {"trumpet", 56},    {"trombone", 57},
-    {"tuba", 58},      {"mutedtrumpet", 59}, {"horn", 60},     {"brass", 61},      {"oboe", 68},
-    {"bassoon", 70},   {"clarinet", 71},     {"piccolo", 72},  {"flute", 73},      {"panflute", 75},
-    {"bottle", 76},    {"whistle", 78},      {"ocarina", 79},  {"kalimba", 108},   {"tinkle", 112},
-    {"agogo", 113},    {"woodblock", 115},   {"taiko", 116},   {"tom", 117},       {"breath", 121},
-    {"blast", 127}};
+    {"celesta", 8},     {"glockenspiel", 9},  {"musicbox", 10}, {"vibraphone", 11}, {"marimba", 12},
+    {"xylophone", 13},  {"bells", 14},        {"guitar", 24},   {"bass", 32},       {"pizzicato", 45},
+    {"harp", 46},       {"timpani", 47},      {"strings", 48},  {"trumpet", 56},    {"trombone", 57},
+    {"tuba", 58},       {"mutedtrumpet", 59}, {"horn", 60},     {"brass", 61},      {"oboe", 68},
+    {"bassoon", 70},    {"clarinet", 71},     {"piccolo", 72},  {"flute", 73},      {"panflute", 75},
+    {"bottle", 76},     {"ocarina", 79},      {"kalimba", 108}, {"tinkle", 112},    {"agogo", 113},
+    {"woodblock", 115}, {"taiko", 116},       {"tom", 117},     {"breath", 121},    {"blast", 127}};
 
 const std::map<std::string, int> kDrumKeys = {
     {"kick", 36},       {"rim", 37},    {"snare", 38},  {"clap", 39},     {"hat", 42},      {"crash", 49},
