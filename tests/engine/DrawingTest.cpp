@@ -1,0 +1,143 @@
+#include "engine/EngineTest.h"
+
+#include "engine/anim/Armature.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+
+#include <fmt/core.h>
+
+namespace vork::test {
+namespace {
+
+class Drawing : public EngineTest {
+protected:
+    /// The colour at a point of a fresh frame, one hexadecimal digit to a channel.
+    std::string colorAt(float x, float y) {
+        renderer.drawFrame();
+        const Color color = renderer.colorAt({x, y});
+        return fmt::format("{:x}{:x}{:x}", color.r / 16, color.g / 16, color.b / 16);
+    }
+
+    /// The box around everything that is not black.
+    Rect inkedBox() {
+        renderer.drawFrame();
+        Vec2 low{480, 800}, high;
+        for (float y = 300.5f; y < 500; ++y) {
+            for (float x = 0.5f; x < 480; ++x) {
+                if (renderer.colorAt({x, y}) != kBlack) {
+                    low = {std::min(low.x, x), std::min(low.y, y)};
+                    high = {std::max(high.x, x), std::max(high.y, y)};
+                }
+            }
+        }
+        return {low.x, low.y, high.x - low.x, high.y - low.y};
+    }
+
+    template <class T = Sprite>
+    T* addAt(Node& parent, const std::string& picture, Vec2 position = {100, 100}) {
+        T* node = parent.add<T>(picture);
+        node->setPosition(position);
+        return node;
+    }
+
+    /// Wider than the game, so that every check also goes through the letterbox.
+    Renderer renderer{600, 800};
+};
+
+TEST_F(Drawing, LocalZThenOrderOfAddingAndGlobalZOverAll) {
+    Sprite* red = addAt(*scene, "red.png");
+    Sprite* child = addAt(*red, "blue.png", {20, 20});
+    Sprite* green = addAt(*scene, "green.png");
+    EXPECT_EQ(colorAt(100, 100), "0f0");
+    green->setLocalZ(-1);
+    EXPECT_EQ(colorAt(100, 100), "00f");
+    red->setGlobalZ(1);
+    EXPECT_EQ(colorAt(100, 100), "f00") << "children do not inherit it";
+    child->setGlobalZ(2);
+    child->setBlend(Blend::Additive);
+    EXPECT_EQ(colorAt(100, 100), "f0f");
+}
+
+TEST_F(Drawing, OpacityCascadesThroughWidgetsOnly) {
+    auto* layer = scene->add<ColorLayer>(Color{255, 255, 255, 0});
+    auto* panel = layer->add<ui::Panel>();
+    addAt(*panel, "red.png");
+    EXPECT_EQ(colorAt(100, 100), "f00");
+    panel->setOpacity(136);
+    EXPECT_EQ(colorAt(100, 100), "800");
+}
+
+TEST_F(Drawing, AnInvertedStencilCutsAHoleOfItsShapeUnlessHidden) {
+    scene->add<ColorLayer>(kWhite);
+    const auto stencil = make<Node>();
+    Sprite* disc = addAt(*stencil, "disc.png");
+    auto* clipper = scene->add<ClippingNode>(stencil);
+    clipper->setInverted(true);
+    clipper->setAlphaThreshold(0.5f);
+    clipper->add<ColorLayer>(Color{0, 0, 255});
+    EXPECT_EQ(colorAt(100, 145), "fff");
+    EXPECT_EQ(colorAt(145, 145), "00f");
+    disc->setPosition(145, 145);
+    EXPECT_EQ(colorAt(145, 145), "fff");
+    disc->setVisible(false);
+    EXPECT_EQ(colorAt(145, 145), "00f");
+}
+
+TEST_F(Drawing, TurnedSpritesAreClippedLikeUprightOnes) {
+    auto* window = scene->add<ui::Panel>(Size{100, 100});
+    window->setClipping(true);
+    addAt(*window, "digits.png", {95, 50})->setRotation(90);
+    EXPECT_EQ(colorAt(95, 70), "f00");
+    EXPECT_EQ(colorAt(95, 30), "00f");
+    EXPECT_EQ(colorAt(102, 50), "000");
+}
+
+TEST_F(Drawing, AProgressTimerSweepsFromTheTopEitherWay) {
+    auto* timer = addAt<ProgressTimer>(*scene, "red.png");
+    timer->setPercentage(25);
+    EXPECT_EQ(colorAt(110, 110) + colorAt(90, 110) + colorAt(110, 90), "f00000000");
+    timer->setReversed(true);
+    EXPECT_EQ(colorAt(110, 110) + colorAt(90, 110), "000f00");
+}
+
+TEST_F(Drawing, TextFillsItsSizeAndShrinksIntoItsArea) {
+    auto* text = scene->add<ui::Text>("Wide words, well set\xE4\xB8", "fonts/chinese.ttf", 40);
+    text->setPosition(240, 400);
+    EXPECT_EQ(text->text(), "Wide words, well set") << "a cut character is left out";
+    const Rect plain = inkedBox();
+    EXPECT_NEAR(plain.width, text->size().width, 5);
+    EXPECT_NEAR((plain.center() - text->position()).length(), 0, 4);
+
+    text->setOutline({255, 0, 0}, 3);
+    EXPECT_NEAR(inkedBox().width, plain.width + 6, 1.5);
+
+    text->setOutline(kTransparent, 0);
+    text->setArea({120, 50});
+    const Rect fitted = inkedBox();
+    EXPECT_LE(fitted.width, 120);
+    EXPECT_LE(fitted.height, 50);
+    EXPECT_GT(fitted.height, 30) << "two lines, not one tiny one";
+}
+
+TEST_F(Drawing, TheShowcaseDrawsEachOfItsParts) {
+    show(makeShowcase());
+    step(15);
+    renderer.drawFrame();
+    EXPECT_TRUE(renderer.savePng(std::filesystem::temp_directory_path() / "vork-showcase.png"));
+    EXPECT_EQ(colorAt(300, 480), "fea") << "the button, in the spotlight";
+    EXPECT_EQ(colorAt(60, 740), "a96") << "the same parchment, shaded";
+
+    scene->find("spotlight")->removeFromParent();
+    EXPECT_EQ(colorAt(42, 660), "840") << "a nine-slice keeps its frame thin";
+    EXPECT_EQ(colorAt(116, 595) + colorAt(156, 595), "00ff00") << "atlas digits";
+    EXPECT_EQ(colorAt(335, 595) + colorAt(345, 595), "0f0fea") << "half a bar";
+    EXPECT_EQ(colorAt(80, 450), "f00") << "the figure";
+    scene->tryFind<Armature>("figure")->play("jump");
+    EXPECT_EQ(colorAt(112, 680), "0f0") << "its arm follows its body";
+}
+
+} // namespace
+} // namespace vork::test

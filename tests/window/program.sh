@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The game's program: what it refuses, and that a signal saves before it quits.
+source "$(dirname "$0")/common.sh"
+
+# refuses WORDS COMMAND...: the command fails with one line that holds the words.
+refuses() {
+    local said
+    said=$("${@:2}" 2>&1) && fail "accepted: ${*:2}"
+    [[ $said == *"$1"* && $said != *$'\n'* ]] || fail "expected one line with \"$1\", got: $said"
+}
+
+saves=$scratch/saves
+refuses --fast "$build/vork" --fast
+refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY "$build/vork" --save-dir "$saves"
+cp "$build/vork" "$scratch/"
+refuses "assets are missing" "$scratch/vork" --save-dir "$saves"
+
+cd /
+for signal in TERM INT; do
+    rm -rf "$saves"
+    # A background job starts with SIGINT ignored.
+    launch Vork env --default-signal=INT "$build/vork" --save-dir "$saves"
+    eventually grep -qsE '"first_load": ?"1"|"exit_game_check": ?"1"' "$saves/userinfo4_6.json"
+    refuses "$saves" "$build/vork" --save-dir "$saves"
+    kill -$signal "$pid"
+    finish
+    grep -qE '"exit_game_check": ?"0"' "$saves/userinfo4_6.json" || fail "SIG$signal did not save"
+done
