@@ -6,6 +6,8 @@ namespace vork {
 
 bool Popup::init() {
     BaseLayer::init();
+    if (!prepare())
+        return false;
     rootWidget = addLayout(*this, layoutFile);
     if (!rootWidget)
         return false;

@@ -23,7 +23,7 @@ namespace vork {
 /// and one `registerPopup` line in `app/`. It is modal when its layout has a touchable full-screen root.
 class Popup : public BaseLayer {
 public:
-    /// Fails when the layout cannot be loaded.
+    /// Fails when `prepare` declines or the layout cannot be loaded.
     bool init() final;
 
     /// Lowers the popup's open flag and removes it, silently. It stays alive to the end of the frame.
@@ -33,6 +33,8 @@ public:
 protected:
     explicit Popup(std::string layoutFile) : layoutFile(std::move(layoutFile)) {}
 
+    /// Runs before the layout is loaded. A popup that has nothing to show returns false and does not open.
+    virtual bool prepare() { return true; }
     /// Fills and binds the widgets, which `find` reaches by name. The popup has no parent yet.
     virtual void build() = 0;
 
