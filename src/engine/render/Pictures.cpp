@@ -75,7 +75,8 @@ int bigEndian(std::string_view bytes, std::size_t at) {
 ImageRef openFile(const std::string& path) {
     if (!files::require(path))
         return nullptr;
-    std::string head(256, '\0');
+    constexpr std::size_t kHeadBytes = 2048; // a palette may come before the density
+    std::string head(kHeadBytes, '\0');
     std::ifstream(files::assetRoot() / path, std::ios::binary).read(head.data(), std::ssize(head));
     const PixelRect whole{0, 0, bigEndian(head, 16), bigEndian(head, 20)};
     if (!head.starts_with("\x89PNG") || whole.isEmpty()) {

@@ -33,6 +33,8 @@ struct Bitmap {
 
 Bitmap render(const Drawing& drawing);
 
-std::string encodePng(const Bitmap& bitmap, double density);
+enum class PngColours { Exact, PaletteIfClose };
+
+std::string encodePng(const Bitmap& bitmap, double density, PngColours allowed = PngColours::PaletteIfClose);
 
 } // namespace vork::bake

@@ -113,7 +113,7 @@ std::string drawContactSheet(const Art& art, const SheetOptions& options) {
     }
     cairo_destroy(context);
     cairo_surface_destroy(surface);
-    return encodePng(sheet, 1);
+    return encodePng(sheet, 1, PngColours::Exact);
 }
 
 } // namespace vork::bake

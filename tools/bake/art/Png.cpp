@@ -2,39 +2,69 @@
 
 #include <algorithm>
 #include <cmath>
+#include <libimagequant.h>
+#include <optional>
 #include <png.h>
 
 namespace vork::bake {
 namespace {
 
 constexpr double kPixelsPerMetre = 2835;
-constexpr int kCompression = 4;
+constexpr int kCompression = 6;
 
-uint32_t alphaOf(uint32_t pixel) {
-    return pixel >> 24;
-}
+// A picture is stored with a palette, at about a third of the size, when it loses next to nothing by that.
+constexpr int kLowestPaletteQuality = 85; ///< of 100
+constexpr int kPaletteSpeed = 6;          ///< 1 to 10
+constexpr float kDithering = 0.7f;
 
-/// A clear pixel takes the colour of its most solid neighbour; left black, it would darken edges when scaled.
-uint32_t colourSource(const Bitmap& bitmap, int x, int y) {
-    uint32_t best = bitmap.at(x, y);
-    if (best != 0)
-        return best;
-    for (int row = std::max(y - 1, 0); row <= std::min(y + 1, bitmap.height - 1); ++row)
-        for (int column = std::max(x - 1, 0); column <= std::min(x + 1, bitmap.width - 1); ++column)
-            best = std::max(best, bitmap.at(column, row));
-    return best;
-}
+using Colours = std::vector<liq_color>;
 
-void straightenRow(const Bitmap& bitmap, int y, bool withAlpha, std::vector<png_byte>& row) {
-    row.clear();
-    for (int x = 0; x < bitmap.width; ++x) {
-        const uint32_t pixel = colourSource(bitmap, x, y);
-        const uint32_t alpha = std::max(alphaOf(pixel), 1u);
-        for (const int shift : {16, 8, 0})
-            row.push_back(png_byte(std::min((((pixel >> shift) & 0xff) * 255 + alpha / 2) / alpha, 255u)));
-        if (withAlpha)
-            row.push_back(png_byte(alphaOf(bitmap.at(x, y))));
+struct Indexed {
+    Colours palette;
+    std::vector<png_byte> indices;
+};
+
+Colours straightened(const Bitmap& bitmap) {
+    Colours colours;
+    colours.reserve(bitmap.pixels.size());
+    for (const uint32_t pixel : bitmap.pixels) {
+        const uint32_t alpha = pixel >> 24;
+        const auto channel = [&](int shift) {
+            return png_byte(alpha ? std::min(((pixel >> shift & 0xff) * 255 + alpha / 2) / alpha, 255u) : 0);
+        };
+        colours.push_back({channel(16), channel(8), channel(0), png_byte(alpha)});
     }
+    return colours;
+}
+
+std::optional<Indexed> withPalette(const Colours& colours, int width, int height) {
+    const std::unique_ptr<liq_attr, void (*)(liq_attr*)> settings(liq_attr_create(), liq_attr_destroy);
+    liq_set_quality(settings.get(), kLowestPaletteQuality, 100);
+    liq_set_speed(settings.get(), kPaletteSpeed);
+    const std::unique_ptr<liq_image, void (*)(liq_image*)> image(
+        liq_image_create_rgba(settings.get(), colours.data(), width, height, 0), liq_image_destroy);
+    liq_result* result = nullptr;
+    if (liq_image_quantize(image.get(), settings.get(), &result) != LIQ_OK)
+        return std::nullopt;
+    Indexed indexed{{}, std::vector<png_byte>(colours.size())};
+    liq_set_dithering_level(result, kDithering);
+    liq_write_remapped_image(result, image.get(), indexed.indices.data(), indexed.indices.size());
+    const liq_palette* palette = liq_get_palette(result);
+    indexed.palette.assign(palette->entries, palette->entries + palette->count);
+    liq_result_destroy(result);
+    return indexed;
+}
+
+void setPalette(png_structp png, png_infop info, const Colours& palette) {
+    std::vector<png_color> colours;
+    std::vector<png_byte> alphas;
+    for (const liq_color& entry : palette) {
+        colours.push_back({entry.r, entry.g, entry.b});
+        alphas.push_back(entry.a);
+    }
+    png_set_PLTE(png, info, colours.data(), int(colours.size()));
+    if (std::ranges::min(alphas) < 255)
+        png_set_tRNS(png, info, alphas.data(), int(alphas.size()), nullptr);
 }
 
 void appendBytes(png_structp png, png_bytep bytes, size_t length) {
@@ -43,24 +73,26 @@ void appendBytes(png_structp png, png_bytep bytes, size_t length) {
 
 } // namespace
 
-std::string encodePng(const Bitmap& bitmap, double density) {
-    const bool withAlpha = std::ranges::any_of(bitmap.pixels, [](uint32_t pixel) { return alphaOf(pixel) < 255; });
+std::string encodePng(const Bitmap& bitmap, double density, PngColours allowed) {
+    const Colours colours = straightened(bitmap);
+    const auto indexed =
+        allowed == PngColours::Exact ? std::nullopt : withPalette(colours, bitmap.width, bitmap.height);
     const auto resolution = png_uint_32(std::lround(kPixelsPerMetre * density));
+
     std::string bytes;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
     png_set_write_fn(png, &bytes, appendBytes, [](png_structp) {});
     png_set_compression_level(png, kCompression);
-    png_set_filter(png, 0, PNG_FILTER_SUB | PNG_FILTER_UP);
-    png_set_IHDR(png, info, bitmap.width, bitmap.height, 8, withAlpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB,
+    png_set_filter(png, 0, indexed ? PNG_FILTER_NONE : PNG_FILTER_SUB | PNG_FILTER_UP);
+    png_set_IHDR(png, info, bitmap.width, bitmap.height, 8, indexed ? PNG_COLOR_TYPE_PALETTE : PNG_COLOR_TYPE_RGBA,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (indexed)
+        setPalette(png, info, indexed->palette);
     png_set_pHYs(png, info, resolution, resolution, PNG_RESOLUTION_METER);
     png_write_info(png, info);
-    std::vector<png_byte> row;
-    for (int y = 0; y < bitmap.height; ++y) {
-        straightenRow(bitmap, y, withAlpha, row);
-        png_write_row(png, row.data());
-    }
+    for (size_t first = 0; first < colours.size(); first += bitmap.width)
+        png_write_row(png, indexed ? &indexed->indices[first] : &colours[first].r);
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return bytes;
