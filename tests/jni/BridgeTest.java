@@ -1,5 +1,6 @@
 import static java.nio.charset.StandardCharsets.UTF_8;
 
+import com.morvane.vork.NativeGame;
 import com.morvane.vork.utils.CToAndroidUtils;
 import java.lang.ref.WeakReference;
 import java.util.ArrayList;
@@ -7,13 +8,14 @@ import java.util.Arrays;
 import java.util.List;
 import java.util.Map;
 
-/** The calls from the game to a host that has every method. */
+/** The traffic between the game and a host that has every method. */
 public final class BridgeTest {
     private static final List<String> calls = CToAndroidUtils.calls;
 
     public static void main(String[] arguments) {
         everyCallReachesItsMethod();
         textCrossesUnchanged();
+        touchesArriveInDesignCoordinates();
         aMethodThatThrowsCountsAsNoAnswer();
         callsLeaveNoLocalReferences();
     }
@@ -48,6 +50,22 @@ public final class BridgeTest {
         Check.equal("broken UTF-8", List.of("showToast[ab]"), calls);
         CToAndroidUtils.clipboard = () -> null;
         Check.equal("bytes in a null answer", 0, Probe.clipboardBytes().length);
+    }
+
+    /** On a tall screen 16 units of the design area are cut off on each side. */
+    private static void touchesArriveInDesignCoordinates() {
+        calls.clear();
+        NativeGame.setFrameSize(1080, 1920);
+        Probe.echoInput(512, 853.33f);
+        NativeGame.step(1);
+        NativeGame.touchBegan(0, 0);
+        NativeGame.touchMoved(1080, 1875);
+        NativeGame.touchEnded(1080, 1875);
+        NativeGame.keyReleased(NativeGame.KEY_BACK);
+        Check.equal("input",
+            List.of("showToast[began 16 853]", "showToast[moved 496 20]", "showToast[ended 496 20]", "showToast[back]"),
+            calls);
+        NativeGame.shutDown();
     }
 
     private static void aMethodThatThrowsCountsAsNoAnswer() {

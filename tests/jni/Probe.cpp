@@ -1,6 +1,7 @@
 // Entries that let the Java tests make host calls which the game makes rarely or never. They are linked with the
 // objects of libvork.so into a library of their own.
 
+#include "engine/scene/Director.h"
 #include "host/JniDataManager.h"
 #include "platform/jni/JavaText.h"
 
@@ -9,6 +10,33 @@
 #include <vector>
 
 using vork::JniDataManager;
+
+namespace {
+
+class EchoLayer : public vork::Layer {
+public:
+    EchoLayer() {
+        setTouchEnabled(true);
+        setKeyboardEnabled(true);
+    }
+
+    bool onTouchBegan(const vork::Touch& touch) override {
+        echo("began", touch);
+        return true;
+    }
+    void onTouchMoved(const vork::Touch& touch) override { echo("moved", touch); }
+    void onTouchEnded(const vork::Touch& touch) override { echo("ended", touch); }
+    void onKeyReleased(vork::KeyCode key) override {
+        JniDataManager::getInstance().showToast(key == vork::KeyCode::Back ? "back" : "another key");
+    }
+
+private:
+    static void echo(const char* phase, const vork::Touch& touch) {
+        JniDataManager::getInstance().showToast(fmt::format("{} {:.0f} {:.0f}", phase, touch.location.x, touch.location.y));
+    }
+};
+
+} // namespace
 
 extern "C" {
 
@@ -65,6 +93,14 @@ JNIEXPORT void JNICALL Java_Probe_chatter(JNIEnv*, jclass, jint rounds) {
         host.submitSummaryLevelInfo(summary);
     }
     host.playerAsync();
+}
+
+JNIEXPORT void JNICALL Java_Probe_echoInput(JNIEnv*, jclass, jfloat width, jfloat height) {
+    auto& director = vork::Director::instance();
+    director.setDesignResolution({width, height});
+    const auto scene = vork::make<vork::Scene>();
+    scene->add<EchoLayer>();
+    director.replaceScene(scene);
 }
 
 } // extern "C"

@@ -17,4 +17,7 @@ final class Probe {
 
     /** Sends texts and maps both ways that often without returning to Java, then calls the host's "async". */
     static native void chatter(int rounds);
+
+    /** Runs a scene of that design size, which toasts each touch and key that it gets. */
+    static native void echoInput(float width, float height);
 }
