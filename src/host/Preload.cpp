@@ -53,22 +53,14 @@ constexpr FrameAnimation kAnimations[] = {
 };
 
 constexpr const char* kImages[] = {
-    "ui/power_shop_v2/ps_di_bg_v2.png",
-    "ui/power_shop_v2/ps_middle_bg_v2.png",
-    "ui/power_shop_v2/ps_high_bg_v2.png",
-    "ui/baoxiang_layer/bx_bg.png",
-    "ui/baoxiang_layer/caward_bg.png",
-    "ui/role_up_layer/ri_bg_green.png",
-    "ui/role_up_layer/ri_bg_red.png",
-    "ui/role_up_layer/ri_bg_yellow.png",
-    "ui/role_up_layer/ri_bg_blue.png",
-    "ui/role_up_layer/ri_bg_purple.png",
-    "ui/role_up_layer/ri_bg_effect_green.png",
-    "ui/role_up_layer/ri_bg_effect_red.png",
-    "ui/role_up_layer/ri_bg_effect_blue.png",
-    "ui/role_up_layer/ri_bg_effect_purple.png",
-    "ui/role_up_layer/ri_bg_effect_yellow.png",
-    "ui/role_total_layer/caward_bg.png",
+    "ui/power_shop_v2/ps_di_bg_v2.png",         "ui/power_shop_v2/ps_middle_bg_v2.png",
+    "ui/power_shop_v2/ps_high_bg_v2.png",       "ui/baoxiang_layer/bx_bg.png",
+    "ui/baoxiang_layer/caward_bg.png",          "ui/role_up_layer/ri_bg_green.png",
+    "ui/role_up_layer/ri_bg_red.png",           "ui/role_up_layer/ri_bg_yellow.png",
+    "ui/role_up_layer/ri_bg_blue.png",          "ui/role_up_layer/ri_bg_purple.png",
+    "ui/role_up_layer/ri_bg_effect_green.png",  "ui/role_up_layer/ri_bg_effect_red.png",
+    "ui/role_up_layer/ri_bg_effect_blue.png",   "ui/role_up_layer/ri_bg_effect_purple.png",
+    "ui/role_up_layer/ri_bg_effect_yellow.png", "ui/role_total_layer/caward_bg.png",
 };
 
 void addAnimation(const FrameAnimation& row) {

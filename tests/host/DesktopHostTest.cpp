@@ -36,7 +36,8 @@ protected:
         .clock = [this] { return now; },
         .toast = [this](const std::string& text) { toasts.push_back(text); },
         .quit = [this] { ++quits; },
-        .observer = [this](std::string_view name, const HostArguments& arguments) { observed.push_back(toText(name, arguments)); },
+        .observer = [this](std::string_view name,
+                           const HostArguments& arguments) { observed.push_back(toText(name, arguments)); },
     }};
 };
 
@@ -88,7 +89,8 @@ TEST_F(Desktop, NewDaysFollowTheLocalCalendar) {
     };
     for (const auto& row : cases) {
         now = row.now;
-        const StringMap expected{{"time_new_day", row.newDay}, {"time_continue_flag", row.continued}, {"time_current", std::to_string(now)}};
+        const StringMap expected{
+            {"time_new_day", row.newDay}, {"time_continue_flag", row.continued}, {"time_current", std::to_string(now)}};
         EXPECT_EQ(json::read(bridge().checkNewDay(row.mark)).members, expected) << row.what;
     }
 }

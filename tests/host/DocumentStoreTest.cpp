@@ -24,8 +24,9 @@ protected:
 
 TEST_F(DocumentStore, AFirstRunSavesBothDocumentsAndASecondReadsThemBack) {
     restart();
-    EXPECT_THAT(traffic(), ElementsAre("getConfigInfo userinfo4_6", "saveUserInfo userinfo4_6", "getConfigInfo userinfo4_6",
-                                       "getConfigInfo levelCount", "saveUserInfo levelCount", "getConfigInfo levelCount"));
+    EXPECT_THAT(traffic(),
+                ElementsAre("getConfigInfo userinfo4_6", "saveUserInfo userinfo4_6", "getConfigInfo userinfo4_6",
+                            "getConfigInfo levelCount", "saveUserInfo levelCount", "getConfigInfo levelCount"));
     EXPECT_EQ(data().getUserOrginData(), host.documents[kUserDocument]);
     EXPECT_EQ(data().getChineseTip(1), "Link three");
     EXPECT_EQ(data().queryLevelName(1), "First Steps");

@@ -26,14 +26,18 @@ TEST(Writer, KeepsAVeryLongDocumentWhole) {
 TEST(UserReader, GivesOnlyTheDefaultsForATextWithoutMembers) {
     const StringMap defaults = parseUserStr("{}");
     EXPECT_EQ(defaults.size(), 102u);
-    for (const auto& [key, value] : StringMap{{"diamond", "50"}, {"limit_freq", "2,4,5,6"}, {"game_switch", ""},
-                                              {"role_two_skill_two_power", "225"}, {"fmission_s", "40"}})
+    for (const auto& [key, value] : StringMap{{"diamond", "50"},
+                                              {"limit_freq", "2,4,5,6"},
+                                              {"game_switch", ""},
+                                              {"role_two_skill_two_power", "225"},
+                                              {"fmission_s", "40"}})
         EXPECT_EQ(defaults.at(key), value) << key;
     EXPECT_EQ(defaults.at("fmission_bullet").size(), 242u);
     EXPECT_FALSE(defaults.contains("sound_switcher"));
 
-    for (const std::string& text : std::vector<std::string>{"", " ", "[1]", "7", R"({"diamond":"9")", R"({"diamond":"9"} x)", R"({"user":{"diamond":"9"}})",
-          R"({"Diamond":"9"})", R"({"diamond":9,"id":null,"key":["1"],"flagDay":{}})", std::string(1'000'000, '[')})
+    for (const std::string& text : std::vector<std::string>{
+             "", " ", "[1]", "7", R"({"diamond":"9")", R"({"diamond":"9"} x)", R"({"user":{"diamond":"9"}})",
+             R"({"Diamond":"9"})", R"({"diamond":9,"id":null,"key":["1"],"flagDay":{}})", std::string(1'000'000, '[')})
         EXPECT_EQ(parseUserStr(text), defaults) << text.substr(0, 60);
 }
 

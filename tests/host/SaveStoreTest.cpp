@@ -21,7 +21,8 @@ using testing::ThrowsMessage;
 class Saves : public testing::Test {
 protected:
     SaveStore open() {
-        return SaveStore(folder, [this](const std::string&, const std::string& detail) { complaints.push_back(detail); });
+        return SaveStore(folder,
+                         [this](const std::string&, const std::string& detail) { complaints.push_back(detail); });
     }
 
     const StringMap older{{"level", "1"}};
@@ -91,15 +92,18 @@ TEST_F(Saves, AFullDiskIsReportedAndLosesNothing) {
 
 TEST_F(Saves, AFolderInUseOrUnusableIsRefusedByName) {
     const SaveStore first = open();
-    EXPECT_THAT([&] { open(); }, ThrowsMessage<SaveFolderError>(HasSubstr("already running with the saves in " + folder.string())));
+    EXPECT_THAT([&] { open(); },
+                ThrowsMessage<SaveFolderError>(HasSubstr("already running with the saves in " + folder.string())));
     writeFile(file, "{}");
     folder = file;
-    EXPECT_THAT([&] { open(); }, ThrowsMessage<SaveFolderError>(HasSubstr("Cannot use the save folder " + file.string())));
+    EXPECT_THAT([&] { open(); },
+                ThrowsMessage<SaveFolderError>(HasSubstr("Cannot use the save folder " + file.string())));
 }
 
 /// Large enough that a kill can fall inside the write.
 StringMap saveNumber(int number) {
-    return {{"number", std::to_string(number)}, {"padding", std::string(100'000, static_cast<char>('a' + number % 26))}};
+    return {{"number", std::to_string(number)},
+            {"padding", std::string(100'000, static_cast<char>('a' + number % 26))}};
 }
 
 /// Saves one number after another until killed, and writes each to the pipe once it is saved.

@@ -32,7 +32,8 @@ public:
 
 private:
     static void echo(const char* phase, const vork::Touch& touch) {
-        JniDataManager::getInstance().showToast(fmt::format("{} {:.0f} {:.0f}", phase, touch.location.x, touch.location.y));
+        JniDataManager::getInstance().showToast(
+            fmt::format("{} {:.0f} {:.0f}", phase, touch.location.x, touch.location.y));
     }
 };
 
@@ -59,11 +60,11 @@ JNIEXPORT jstring JNICALL Java_Probe_callEverything(JNIEnv* env, jclass) {
     host.submitSummaryLevelInfo({{"level", "7"}, {"hero", "叶子"}});
     host.submitSummaryLevelInfo({});
     host.submitLotteryInfo(1, 2, 3, 4, -5);
-    for (const auto request :
-         {&JniDataManager::updateApp, &JniDataManager::playerLogin, &JniDataManager::playerRegister,
-          &JniDataManager::playerAsync, &JniDataManager::logout, &JniDataManager::callGamePhone,
-          &JniDataManager::openFeedBack, &JniDataManager::appShare, &JniDataManager::startApp,
-          &JniDataManager::showLoadingDialog, &JniDataManager::closeLoadingDialog, &JniDataManager::showBlockUserDialog})
+    for (const auto request : {&JniDataManager::updateApp, &JniDataManager::playerLogin,
+                               &JniDataManager::playerRegister, &JniDataManager::playerAsync, &JniDataManager::logout,
+                               &JniDataManager::callGamePhone, &JniDataManager::openFeedBack, &JniDataManager::appShare,
+                               &JniDataManager::startApp, &JniDataManager::showLoadingDialog,
+                               &JniDataManager::closeLoadingDialog, &JniDataManager::showBlockUserDialog})
         (host.*request)();
     return vork::jni::toJavaString(env, vork::joinList(answers, '|'));
 }

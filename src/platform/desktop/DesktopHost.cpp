@@ -6,8 +6,8 @@
 #include "host/Json.h"
 #include "platform/desktop/Calendar.h"
 
-#include <SDL_filesystem.h>
 #include <SDL_error.h>
+#include <SDL_filesystem.h>
 #include <fmt/core.h>
 
 #include <cstdlib>
@@ -45,7 +45,8 @@ DesktopHost::DesktopHost(Options hostOptions)
 std::filesystem::path DesktopHost::defaultSaveFolder() {
     const std::unique_ptr<char, void (*)(void*)> folder(SDL_GetPrefPath("morvane", "vork"), SDL_free);
     if (!folder)
-        throw SaveFolderError(fmt::format("Cannot find a folder for saves: {}. Name one with --save-dir.", SDL_GetError()));
+        throw SaveFolderError(
+            fmt::format("Cannot find a folder for saves: {}. Name one with --save-dir.", SDL_GetError()));
     return folder.get();
 }
 

@@ -18,7 +18,8 @@ constexpr char kLogSignature[] = "(Ljava/lang/String;Ljava/lang/String;)I";
 class LocalFrame {
 public:
     explicit LocalFrame(JavaVM* vm) {
-        if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_4) != JNI_OK || env->PushLocalFrame(kCapacity) != 0)
+        if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_4) != JNI_OK ||
+            env->PushLocalFrame(kCapacity) != 0)
             env = nullptr;
     }
     ~LocalFrame() {

@@ -14,7 +14,8 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     return JNI_VERSION_1_4;
 }
 
-JNIEXPORT void JNICALL Java_com_morvane_vork_utils_AndroidToCUtils_updateUserData(JNIEnv* env, jobject, jint key, jint op, jstring value) {
+JNIEXPORT void JNICALL Java_com_morvane_vork_utils_AndroidToCUtils_updateUserData(JNIEnv* env, jobject, jint key,
+                                                                                  jint op, jstring value) {
     JniDataManager::updateUserInfo(key, op, jstring2string(env, value));
 }
 
@@ -34,8 +35,11 @@ JNIEXPORT void JNICALL Java_com_morvane_vork_utils_AndroidToCUtils_reportPayMode
     JniDataManager::reportPayMode(mode);
 }
 
-JNIEXPORT void JNICALL Java_com_morvane_vork_utils_AndroidToCUtils_updateLimitShopData(JNIEnv* env, jobject, jstring a, jstring b, jstring c, jstring d) {
-    JniDataManager::updateLimitShopData(jstring2string(env, a), jstring2string(env, b), jstring2string(env, c), jstring2string(env, d));
+JNIEXPORT void JNICALL Java_com_morvane_vork_utils_AndroidToCUtils_updateLimitShopData(JNIEnv* env, jobject, jstring a,
+                                                                                       jstring b, jstring c,
+                                                                                       jstring d) {
+    JniDataManager::updateLimitShopData(jstring2string(env, a), jstring2string(env, b), jstring2string(env, c),
+                                        jstring2string(env, d));
 }
 
 } // extern "C"
