@@ -89,6 +89,8 @@ public:
     /// Takes the piece out of its cell and off the board. Harmless for null and for a piece that has already gone.
     void removeNode(GBaseSprite* piece);
     void playBombAnim(Vec2 point);
+    /// `name` is that of a list in image/particle/.
+    void playParticle(std::string_view name, Vec2 point);
     /// Floats a reward and its amount up from the point.
     void rewardProp(SpriteType type, int amount, Vec2 point);
     /// Picks a free bullet that is not yet `targeted`, as for a throw of that type (`None`: any), and marks it.
@@ -107,8 +109,6 @@ public:
     Cells tutorialCells() const;
 
 private:
-    friend struct Board;
-
     std::unique_ptr<Board> board;
 };
 

@@ -1,5 +1,6 @@
 #include "drive/Harness.h"
 
+#include "board/SpriteManager.h"
 #include "data/GameDataManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Renderer.h"
@@ -139,6 +140,7 @@ void Harness::swipe(Vec2 from, Vec2 to) {
 
 void Harness::press(Vec2 point) {
     finger = point;
+    fingerDown = true;
     input().touchBegan(point);
     step();
 }
@@ -150,8 +152,25 @@ void Harness::moveTo(Vec2 point) {
 }
 
 void Harness::release() {
+    fingerDown = false;
     input().touchEnded(finger);
     step();
+}
+
+void Harness::hold(const Cells& cells) {
+    const SpriteManager& board = SpriteManager::getInstance();
+    if (!board.gameLayer())
+        throw DriveError("no level is running");
+    for (const Cell cell : cells)
+        if (!cell.isOnBoard())
+            throw DriveError(fmt::format("there is no cell {},{}", cell.x, cell.y));
+    for (const Cell cell : cells)
+        fingerDown ? moveTo(board.worldPointOf(cell)) : press(board.worldPointOf(cell));
+}
+
+void Harness::chain(const Cells& cells) {
+    hold(cells);
+    release();
 }
 
 void Harness::back() {

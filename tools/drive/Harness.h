@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/Cell.h"
 #include "engine/ui/Widget.h"
 #include "platform/desktop/Session.h"
 #include "shell/LayerType.h"
@@ -66,6 +67,11 @@ public:
     void press(Vec2 point);
     void moveTo(Vec2 point);
     void release();
+    /// Drags over board cells where they are drawn, and keeps the finger down. A second call goes on with the drag.
+    /// Throws when no level is running or a cell is off the board.
+    void hold(const Cells& cells);
+    /// The same, and then lets go.
+    void chain(const Cells& cells);
     void back();
     void type(std::string_view text);
     void background() { session->enterBackground(); }
@@ -115,6 +121,7 @@ private:
     std::vector<Call> calls;
     std::mt19937 monkeyDice;
     Vec2 finger;
+    bool fingerDown = false;
     bool quit = false;
     std::unique_ptr<Renderer> renderer;
     std::optional<Session> session;

@@ -34,6 +34,7 @@ public:
 
     /// Slime takes a plain hit in the piece's place. A skill wipes the slime off, and a bomb goes through it.
     void removeLife(int amount);
+    void removeCover();
     /// The whole cell less its corners, so that a diagonal drag passes between two neighbours.
     bool containsSelfPoint(Vec2 point) const;
 
@@ -52,10 +53,11 @@ public:
     bool eggTarget = false;
 
 protected:
-    void removeCover();
     void playAnim();
 };
 
 using PieceList = std::vector<Ref<GBaseSprite>>;
+
+Cells cellsOf(const PieceList& pieces);
 
 } // namespace vork
