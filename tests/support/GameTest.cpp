@@ -38,6 +38,18 @@ void GameTest::restart(long long secondsLater) {
     game.emplace(options).waitForHall();
 }
 
+void GameTest::closeOffers() {
+    const auto isOffer = [](LayerType popup) {
+        return popup == LayerType::DayLogin || popup == LayerType::LimitSaleBag || popup == LayerType::NewPlayerBag;
+    };
+    while (!game->popups().empty() && isOffer(game->popups().back())) {
+        const LayerType offer = game->popups().back();
+        game->wait(0.5);
+        game->tap("close");
+        ASSERT_TRUE(game->waitUntil([&] { return !game->isOpen(offer); }, 3));
+    }
+}
+
 std::string GameTest::savedValue(const std::string& storageKey) const {
     std::ifstream file(saves.path() / (std::string(kUserDocument) + ".json"));
     const std::string text(std::istreambuf_iterator<char>(file), {});

@@ -15,6 +15,8 @@ protected:
     void start(const StringMap& saved = {}, std::uint32_t seed = 1);
     /// Quits as closing the window does, lets the time pass, and starts again on the same saves.
     void restart(long long secondsLater = 0);
+    /// Closes the offers and the login award that the hall opens by itself, by their close buttons.
+    void closeOffers();
 
     /// A value of the player's document as it is on the disk now.
     std::string savedValue(const std::string& storageKey) const;

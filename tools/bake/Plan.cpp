@@ -114,10 +114,21 @@ private:
         return plan;
     }
 
+    /// A layout may `load` a table of the art's, so that widgets and pictures share their measures.
+    Value layoutOf(const std::string& text) const {
+        Scope scope(&globals);
+        scope.define("load", [this](const Call& call) {
+            const auto file = sources.find("art/" + call[0].text());
+            if (file == sources.end())
+                fail("there is no file '{}'", call[0].text());
+            return within(file->first, [&] { return parseJson(file->second); });
+        });
+        return expandLayout(parseJson(text), components, scope);
+    }
+
     std::vector<Job> jobsOf(const std::string& path, const std::string& text) const {
         if (isIn(path, kLayoutFolder, ""))
-            return {readyFile(path, path.substr(kLayoutFolder.size()),
-                              writeJson(expandLayout(parseJson(text), components, globals)))};
+            return {readyFile(path, path.substr(kLayoutFolder.size()), writeJson(layoutOf(text)))};
         if (isBoard(path))
             return {
                 readyFile(path, kMapFolder + fs::path(path).stem().string() + ".tmx", writeTileMap(parseBoard(text)))};
