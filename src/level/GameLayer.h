@@ -22,14 +22,6 @@ public:
 
 protected:
     void onExit() override;
-
-private:
-    Vec2 toBoard(Vec2 location) const;
-
-    /// Where the board's origin is taken to be on the screen.
-    Vec2 boardOrigin;
-    /// No touch above this reaches the board.
-    float touchCeiling = 0;
 };
 
 } // namespace vork

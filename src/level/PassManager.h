@@ -4,6 +4,7 @@
 #include "engine/anim/Armature.h"
 #include "engine/base/Singleton.h"
 #include "level/rules/LevelState.h"
+#include "level/view/BoardFrame.h"
 
 #include <memory>
 
@@ -23,8 +24,8 @@ public:
     /// Sets the session's current level up on the layer. `GameDataManager::beginGame` comes first, here and for both
     /// kinds of restart.
     void initMap(Node& gameLayer);
-    /// Starts the level again with the heroes that are seated, and drops whatever the last attempt had pending. It
-    /// also ends the pause. This is the pause dialog's restart.
+    /// Clears the board, drops whatever the last attempt had pending, ends the pause and starts the level again with
+    /// the heroes that are seated. This is the pause dialog's restart.
     void changeMap();
     /// The same with the heroes seated anew. This is the lost screen's retry.
     void reStart();
@@ -53,6 +54,7 @@ public:
     const LevelState& state() const { return figures; }
     /// The parent of everything that the level shows; null outside a level.
     Node* gameLayer() const;
+    BoardFrame boardFrame() const;
     /// The monster goal first, with the monsters still to beat, then every other goal. Met goals have a count of 0.
     std::vector<LevelGoal> getNotGoal() const { return figures.getNotGoal(); }
     /// The level's ten keys of the summary report: "step", "goal", "x10" to "x20", "level", "type", "difficulty", "cd".

@@ -1,0 +1,119 @@
+#include "level/popups/NewAlert.h"
+
+#include "board/SpriteManager.h"
+#include "level/PassManager.h"
+#include "level/props/PropManager.h"
+#include "level/view/Depth.h"
+#include "shell/AcManager.h"
+#include "shell/GameConfig.h"
+#include "tables/DataMapConfig.h"
+
+namespace vork {
+
+namespace {
+
+constexpr float kHintDelay = 1.6f;
+constexpr float kFirstLetterDelay = 0.25f;
+constexpr float kLetterDelay = 0.023f;
+/// In front of the pieces that the tutorial lifts over its mask.
+constexpr float kHandGlobalZ = 101;
+/// The board removes the game layer's child of this tag when its tutorial ends.
+constexpr int kLightTag = 679;
+constexpr Vec2 kHandTap{-15, 20};
+
+Sprite* addLight(Node& parent, Vec2 point) {
+    auto* light = parent.add<Sprite>("ui/new_help/image/new_help_mask.png");
+    light->setBlend(Blend::Additive);
+    light->setPosition(point);
+    return light;
+}
+
+/// This one light stays through the next step, so it goes on the game layer.
+void lightMonster() {
+    Node* monster = PassManager::getInstance().monsterFigure();
+    if (!monster)
+        return;
+    Sprite* light = addLight(*monster->parent(), monster->boundingBox().center());
+    light->setScale(2.5f);
+    light->setTag(kLightTag);
+    light->setLocalZ(depth::kTutorialLight);
+}
+
+} // namespace
+
+void NewAlert::build() {
+    setKeyboardEnabled(false);
+    const auto& config = GameConfig::getInstance();
+    const TutorialStep* step = findTutorialStep(config.guideStep, config.guideState);
+    if (!step)
+        return;
+    showMessage(*step);
+    addMaskSprite(*step);
+    if (step->hintY)
+        runAfter(kHintDelay, [this, step] { offerToContinue(*step->hintY); });
+}
+
+void NewAlert::showMessage(const TutorialStep& step) {
+    Node* box = find(step.box == TutorialStep::kExplains ? "new_alert" : "new_alert_1");
+    box->setVisible(true);
+    box->setY(step.boxY);
+    if (step.box == TutorialStep::kExplains) {
+        box->setOpacity(0);
+        box->runAction(act::fadeIn(0.2f));
+    }
+    AcManager::getInstance().exeTextAnim(box->find<ui::Text>("alert_text"), kFirstLetterDelay + kLetterDelay, kLetterDelay,
+                                         DataMapConfig::getInstance().queryChineseWord(step.textKey));
+}
+
+void NewAlert::offerToContinue(float hintY) {
+    Node* hint = find("click_goon");
+    hint->setVisible(true);
+    if (hintY > 0)
+        hint->setY(hintY);
+    AcManager::getInstance().exeMoveUpAndDown(hint->find("hand"), 0.5f, kHandTap);
+    SpriteManager::getInstance().flags.touchThrough = true;
+}
+
+void NewAlert::addMaskSprite(const TutorialStep& step) {
+    switch (step.light) {
+    case TutorialStep::kNothing: break;
+    case TutorialStep::kCell: return lightCell(step.cell, false);
+    case TutorialStep::kCellToTap: return lightCell(step.cell, true);
+    case TutorialStep::kNewProp: return lightProp(*propIntroducedOn(step.level));
+    case TutorialStep::kGoals: return add<Sprite>("ui/new_help/image/pass_one_3.png")->setPosition(63, 798);
+    case TutorialStep::kMonster: return lightMonster();
+    }
+}
+
+void NewAlert::lightCell(Cell cell, bool withHand) {
+    const auto& board = SpriteManager::getInstance();
+    const Vec2 point = board.toGameLayer(board.getPointByIndex(cell));
+    addLight(*this, point);
+    if (withHand)
+        AcManager::getInstance().exeMoveUpAndDown(addHand(point + Vec2{30, -42}), 0.5f, kHandTap);
+}
+
+void NewAlert::lightProp(const Prop& prop) {
+    const Node* button = PropManager::getInstance().button(prop.type);
+    if (!button)
+        return;
+    const Vec2 point = button->worldPosition();
+    addLight(*this, point);
+    // The button itself lies under the mask.
+    auto* icon = add<Sprite>(prop.icon);
+    icon->setPosition(point);
+    icon->setScale(button->scaleX());
+    Sprite* hand = addHand(point + Vec2{0, 46});
+    hand->setRotation(240);
+    AcManager::getInstance().exeMoveUpAndDown(hand, 0.5f, {0, 20});
+}
+
+Sprite* NewAlert::addHand(Vec2 point) {
+    auto* hand = add<Sprite>(res::guide::kHand);
+    hand->setPosition(point);
+    hand->setScale(0.4f);
+    hand->setGlobalZ(kHandGlobalZ);
+    return hand;
+}
+
+} // namespace vork

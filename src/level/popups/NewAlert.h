@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/Sprite.h"
+#include "level/popups/TutorialSteps.h"
+#include "screens/common/Popup.h"
+#include "shell/ResourceNames.h"
+
+namespace vork {
+
+/// Draws the tutorial step that `GameConfig` names: a message that types itself out, a light on what it is about,
+/// and a hand or a tap-to-continue hint. The board's tutorial opens and closes it; a new step is a new overlay.
+class NewAlert : public Popup {
+public:
+    NewAlert() : Popup(res::layout::kNewHelp) {}
+
+private:
+    void build() override;
+    void showMessage(const TutorialStep& step);
+    void offerToContinue(float hintY);
+
+    void addMaskSprite(const TutorialStep& step);
+    void lightCell(Cell cell, bool withHand);
+    void lightProp(const Prop& prop);
+    Sprite* addHand(Vec2 point);
+};
+
+} // namespace vork

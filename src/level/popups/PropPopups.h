@@ -1,0 +1,36 @@
+#pragma once
+
+#include "screens/common/Popup.h"
+#include "shell/ResourceNames.h"
+
+namespace vork {
+
+/// Lists the four props; choosing one opens its `PropBuyLayer` in the shop's place.
+class PropShop : public Popup {
+public:
+    PropShop() : Popup(res::layout::kPropShop) {}
+
+private:
+    void build() override;
+};
+
+/// Shows the prop that is current on the bar, and offers a pack of it.
+class PropBuyLayer : public Popup {
+public:
+    PropBuyLayer() : Popup(res::layout::kPropBuy) {}
+
+private:
+    void build() override;
+};
+
+/// Announces the prop that the current level introduces and gives two of it. Nothing in the game opens it yet.
+class PropLockLayer : public Popup {
+public:
+    PropLockLayer() : Popup(res::layout::kPropLock) {}
+
+private:
+    void build() override;
+    void closeEvent();
+};
+
+} // namespace vork

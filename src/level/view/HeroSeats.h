@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/anim/Armature.h"
+#include "level/rules/Hero.h"
+
+namespace vork {
+
+/// A new, unattached hero of that skill (1 to 3) and look stage (1 to 5).
+Ref<Armature> makeHeroFigure(const Role& role, int skill, int stage, HeroState state);
+
+/// The heroes as they stand in a row above the board. Points are on the game layer. An empty seat ignores every call.
+class HeroSeats {
+public:
+    HeroSeats(Node& gameLayer, Node& layout);
+
+    /// Replaces whoever is seated.
+    void initShowRole(const HeroTeam& team);
+    void setVisible(bool visible);
+
+    void changeRoleState(std::size_t seat, HeroState state);
+    /// The hero of that seat perks up in its ring, and the one who did before relaxes.
+    void highlight(std::optional<std::size_t> seat);
+    void somersault(std::size_t seat);
+
+    Vec2 centerOf(std::size_t seat) const;
+    /// The top of the middle hero's head.
+    Vec2 speakerPoint() const;
+    /// Whether that height lies in the heroes' strip.
+    bool stripHolds(float y) const;
+
+private:
+    struct Place {
+        Vec2 feet;
+        float height = 0;
+        Ref<Armature> figure;
+        Node* ring = nullptr;
+    };
+
+    Node& layer;
+    PerSeat<Place> places;
+    std::optional<std::size_t> highlighted;
+};
+
+} // namespace vork
