@@ -79,8 +79,9 @@ Grant diamondPack(Goods goods) {
     return {goods, nullptr, {{Diamond, kListedAmount}}, announceDiamonds};
 }
 
-Grant propPack(Goods goods, UserDataKey prop, int count) {
-    return {goods, &OfferTaker::closeView, {{prop, count}}, refreshPropBar};
+Grant propPack(PropType type) {
+    const Prop& prop = propOf(type);
+    return {prop.pack, &OfferTaker::closeView, {{prop.countKey, prop.packSize}}, refreshPropBar};
 }
 
 const std::vector<Grant>& grants() {
@@ -95,10 +96,7 @@ const std::vector<Grant>& grants() {
         diamondPack(Goods::DiamondPack4), diamondPack(Goods::OldDiamondPack4),
         diamondPack(Goods::DiamondPack5), diamondPack(Goods::OldDiamondPack5),
 
-        propPack(Goods::RefreshPropPack, PropRefreshNum, 10),
-        propPack(Goods::RemovePropPack,  PropClearNum,   5),
-        propPack(Goods::BulletPropPack,  PropChangeNum,  5),
-        propPack(Goods::SkillPropPack,   PropSkillNum,   4),
+        propPack(PropType::Refresh), propPack(PropType::RemoveOne), propPack(PropType::Bullet), propPack(PropType::Skill),
 
         {Goods::LimitSaleBag,  closeView,  {{Diamond, kListedAmount}, {PropChangeNum, 1}, {PropClearNum, 1},
                                             {PropRefreshNum, 1}, {PropSkillNum, 1}, {MaxPower, 3}}, finishSale},

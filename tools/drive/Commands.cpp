@@ -1,8 +1,10 @@
 #include "drive/Commands.h"
 
 #include "drive/Answer.h"
+#include "drive/LevelPlay.h"
 #include "engine/scene/Director.h"
 #include "host/JniDataManager.h"
+#include "level/PassManager.h"
 
 #include <algorithm>
 #include <fmt/core.h>
@@ -86,6 +88,12 @@ void shot(Harness& game, Arguments& arguments, Answer&) {
     game.shot(file, arguments.atEnd() ? 1 : std::clamp(arguments.next<float>("ZOOM"), 0.25f, 4.0f));
 }
 
+void autoplayLevel(Harness& game, Arguments&, Answer& answer) {
+    constexpr std::array kOutcomes{"won", "out_of_steps", "no_chains", "stuck"};
+    answer.set("outcome", kOutcomes[static_cast<std::size_t>(autoplay(game))]);
+    answer.set("steps", PassManager::getInstance().state().stepsLeft);
+}
+
 struct Command {
     std::string_view name;
     void (*run)(Harness& game, Arguments& arguments, Answer& answer);
@@ -110,6 +118,10 @@ constexpr Command kCommands[] = {
     {"calls", [](Harness& game, Arguments&, Answer& out) { out.set("calls", game.takeCalls()); }},
     {"stats", stats},
     {"shot", shot},
+    {"level", [](Harness& game, Arguments& in, Answer&) { startLevel(game, in.next<int>("N")); }},
+    {"skip_tutorials", [](Harness& game, Arguments&, Answer&) { skipTutorials(game); }},
+    {"move", [](Harness& game, Arguments&, Answer& out) { out.set("moved", playMove(game)); }},
+    {"autoplay", autoplayLevel},
     {"monkey", [](Harness& game, Arguments& in, Answer&) { game.monkey(in.next<long>("N")); }},
 };
 

@@ -23,6 +23,11 @@ constexpr int kMostFreeMoves = 12;
 /// The step bonus can take this long.
 constexpr double kLongestEnding = 90;
 
+void waitForData(Harness& game) {
+    if (game.scene() == SceneType::Loading)
+        game.waitForHall();
+}
+
 void remember(int code) {
     auto& data = GameDataManager::getInstance();
     if (!CommanUtil::checkStrContain(data.getUserData(UserDataKey::GameSwitch), std::to_string(code)))
@@ -68,7 +73,8 @@ void followTip(Harness& game) {
 
 } // namespace
 
-void skipTutorials() {
+void skipTutorials(Harness& game) {
+    waitForData(game);
     for (int code = kFirstTutorialCode; code <= kLastTutorialCode; ++code)
         remember(code);
 }
@@ -76,9 +82,7 @@ void skipTutorials() {
 void startLevel(Harness& game, int level) {
     if (level < 1 || level > kLastLevel)
         throw DriveError(fmt::format("there is no level {}", level));
-    auto& session = CustomsManager::getInstance();
-    if (!game.waitUntil([&session] { return session.flag(TempDataType::DataLoaded); }))
-        throw DriveError("the game did not load");
+    waitForData(game);
     SceneManager::getInstance().replaceScene(SceneType::Hall);
     game.step();
 
@@ -86,7 +90,7 @@ void startLevel(Harness& game, int level) {
         if (prop.level < level)
             remember(prop.unlockCode);
     auto& data = GameDataManager::getInstance();
-    session.updateTempData(TempDataType::CurrentLevel, level);
+    CustomsManager::getInstance().updateTempData(TempDataType::CurrentLevel, level);
     data.beginGame();
     data.updateCurrentGameSkillInfo(data.historySkillChoice());
     SceneManager::getInstance().replaceScene(SceneType::Game);

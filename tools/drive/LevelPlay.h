@@ -6,7 +6,7 @@
 namespace vork::drive {
 
 /// Marks every board tutorial and prop tip as seen, for the levels that are started from now on.
-void skipTutorials();
+void skipTutorials(Harness& game);
 
 /// Starts a level straight away, from wherever the game is, with the skills last chosen. It costs no energy and
 /// needs no progress, but the props of earlier levels are unlocked, as they would be. The goal banner or the tutorial

@@ -45,6 +45,8 @@ void PropBuyLayer::build() {
     find<ui::ImageView>("flag_img")->setPicture(fmt::format("flag_{}.png", prop.shopWord));
     find<ui::ImageView>("prop_flag")->setPicture(fmt::format("prop_{}.png", prop.shopWord));
     find<ui::Text>("prop_intro")->setText(GameDataManager::getInstance().getChineseWord(prop.description));
+    find<ui::Text>("title")->setText(fmt::format("×{}", prop.packSize));
+    bind("assure_btn", [this, &prop] { PayManager::getInstance().takeOffer(this, SourceLayer::Bag, prop.pack); });
 }
 
 void PropLockLayer::build() {

@@ -2,6 +2,7 @@
 
 #include "screens/common/Popup.h"
 #include "shell/ResourceNames.h"
+#include "shop/PayManager.h"
 
 namespace vork {
 
@@ -15,9 +16,11 @@ private:
 };
 
 /// Shows the prop that is current on the bar, and offers a pack of it.
-class PropBuyLayer : public Popup {
+class PropBuyLayer : public Popup, public OfferTaker {
 public:
     PropBuyLayer() : Popup(res::layout::kPropBuy) {}
+
+    void closeView() override { close(); }
 
 private:
     void build() override;

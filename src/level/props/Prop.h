@@ -3,6 +3,7 @@
 #include "board/LevelRun.h"
 #include "data/ChineseKey.h"
 #include "data/UserDataKey.h"
+#include "shop/Goods.h"
 
 #include <array>
 
@@ -26,8 +27,9 @@ struct Prop {
     const char* shopWord;
     const char* icon;
     ChineseKey description;
-    /// The goods id of its pack.
-    int goods;
+    /// Its pack, and how many are in that.
+    Goods pack;
+    int packSize;
 
     std::size_t index() const { return static_cast<std::size_t>(type); }
     int stock() const;
@@ -39,13 +41,13 @@ struct Prop {
 /// In the order of the bar.
 inline constexpr std::array<Prop, 4> kProps = {{
     {PropType::Refresh, 7, 111, UserDataKey::PropRefreshNum, UserDataKey::FreePropRefresh, "refresh", "refresh",
-     "fresh", "refresh.png", ChineseKey::PropRefreshDesc, 1039},
+     "fresh", "refresh.png", ChineseKey::PropRefreshDesc, Goods::RefreshPropPack, 10},
     {PropType::RemoveOne, 8, 112, UserDataKey::PropClearNum, UserDataKey::FreePropClear, "remove", "clear", "remove",
-     "remove.png", ChineseKey::PropClearDesc, 1040},
+     "remove.png", ChineseKey::PropClearDesc, Goods::RemovePropPack, 5},
     {PropType::Bullet, 12, 113, UserDataKey::PropChangeNum, UserDataKey::FreePropChange, "bullet", "change", "bullet",
-     "prop_bullet.png", ChineseKey::PropChangeDesc, 1041},
+     "prop_bullet.png", ChineseKey::PropChangeDesc, Goods::BulletPropPack, 5},
     {PropType::Skill, 14, 114, UserDataKey::PropSkillNum, UserDataKey::FreePropSkill, "skill", "skill", "skill",
-     "prop_skill.png", ChineseKey::PropSkillDesc, 1042},
+     "prop_skill.png", ChineseKey::PropSkillDesc, Goods::SkillPropPack, 4},
 }};
 
 constexpr const Prop& propOf(PropType type) {
