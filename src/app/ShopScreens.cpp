@@ -1,7 +1,9 @@
 #include "app/Screens.h"
 #include "shell/LayerManager.h"
 #include "shop/GiftBags.h"
+#include "shop/GoonBagShop.h"
 #include "shop/NAwardBagShop.h"
+#include "shop/PinUpRoleBag.h"
 #include "shop/PowerShopLayer.h"
 #include "shop/RoleBags.h"
 #include "shop/ShopLayer.h"
@@ -13,6 +15,8 @@ void registerShopScreens() {
     layers.registerPopup<PowerShopLayer>(LayerType::PowerShop);
     layers.registerPopup<ShopLayer>(LayerType::DiamondShop);
     layers.registerPopup<NAwardBagShop>(LayerType::AwardChest);
+    layers.registerPopup<GoonBagShop>(LayerType::GoonBag,
+                                      [](GoonBagShop& offer, Node* parent) { offer.setParentRoot(parent); });
 
     layers.registerPopup<ChangSaleBagShop>(LayerType::ChangSaleBag);
     layers.registerPopup<LimitSaleBagShop>(LayerType::LimitSaleBag);
@@ -23,6 +27,7 @@ void registerShopScreens() {
     layers.registerPopup<NewPlayerGiftBag>(LayerType::NewPlayerBag);
     layers.registerPopup<LuckRoleBagShop>(LayerType::LuckRoleBag);
     layers.registerPopup<RoleUnlockBagShop>(LayerType::RoleUnlockBag);
+    layers.registerPopup<PinUpRoleBag>(LayerType::PinUpBag);
 }
 
 } // namespace vork
