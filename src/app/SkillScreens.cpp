@@ -1,10 +1,11 @@
 #include "app/Screens.h"
+#include "screens/skills/RoleSkillSelectedLayer.h"
 #include "shell/LayerManager.h"
 
 namespace vork {
 
 void registerSkillScreens() {
-    // To come: SkillSelect.
+    LayerManager::getInstance().registerPopup<RoleSkillSelectedLayer>(LayerType::SkillSelect);
 }
 
 } // namespace vork
