@@ -85,7 +85,7 @@ enum class TempDataType {
     GetRoleOpen = 81,
 };
 
-enum class FailReason { OfferRefused = 101, GaveUp = 102, OutOfSteps = 104, None = 105 };
+enum class FailReason { OfferRefused = 101, GaveUp = 102, NoChains = 104, None = 105 };
 
 enum class NoticeKind { Plain = 0, LevelsNotOpen = 1 };
 
