@@ -30,22 +30,13 @@ bool AreaPreview::dealBSpriteAround(GBaseSprite& piece) {
 bool AreaPreview::reBackBSpriteAround(const GBaseSprite& piece) {
     if (areas.empty() || areas.back().source != &piece)
         return false;
-    rePreAround();
-    return true;
-}
-
-void AreaPreview::rePreAround() {
-    for (const auto& [piece, was] : areas.back().conversions) {
-        piece->setGlobalZ(0);
-        piece->converted = false;
-        piece->setType(was);
+    for (const auto& [other, was] : areas.back().conversions) {
+        other->setGlobalZ(0);
+        other->converted = false;
+        other->setType(was);
     }
     areas.pop_back();
-}
-
-void AreaPreview::clearAround() {
-    while (!areas.empty())
-        rePreAround();
+    return true;
 }
 
 void AreaPreview::clearAllAround() {

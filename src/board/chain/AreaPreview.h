@@ -15,8 +15,6 @@ public:
     /// The piece has just joined the chain, or left it. Both tell whether it was an area piece.
     bool dealBSpriteAround(GBaseSprite& piece);
     bool reBackBSpriteAround(const GBaseSprite& piece);
-    /// Takes every conversion back.
-    void clearAround();
     /// Makes every conversion final.
     void clearAllAround();
 
@@ -31,7 +29,6 @@ private:
     };
 
     int radiusFor(SpriteType type) const;
-    void rePreAround();
 
     Board& board;
     const Chain& chain;

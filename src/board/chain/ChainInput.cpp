@@ -101,20 +101,28 @@ void ChainInput::addId(GBaseSprite& piece) {
     if (areas.dealBSpriteAround(piece))
         dealShade(true);
     skills.dealBSpriteHengShu(piece);
+    skills.dealSkill();
     dealAttackValue();
 }
 
 void ChainInput::stepBack() {
+    playVoice(kTopNote);
+    if (removeId())
+        dealShade(true);
+    dealAttackValue();
+}
+
+/// Takes the last piece off, with all that it did when it joined. Tells whether that has changed other pieces' colours.
+bool ChainInput::removeId() {
     const Ref<GBaseSprite> end = drawn.pieces.back();
     drawn.pieces.pop_back();
     end->setSelect(false);
     end->wobble();
-    playVoice(kTopNote);
     LineManager::getInstance().removeLine(drawn.length());
-    if (areas.reBackBSpriteAround(*end))
-        dealShade(true);
     skills.reBackBSpriteHengShu();
-    dealAttackValue();
+    const bool wasArea = areas.reBackBSpriteAround(*end);
+    skills.dealSkill();
+    return wasArea;
 }
 
 void ChainInput::setColorlessType(SpriteType type) {
@@ -149,8 +157,9 @@ void ChainInput::dealAttackValue() {
 }
 
 void ChainInput::onTouchEnded() {
-    // A chain in hand is finished even if a reshuffle has been announced since it was started.
-    if (board.paused || board.flags.levelOver || (drawn.pieces.empty() && !board.takesTouches()))
+    // What the touch has begun is finished even if a reshuffle has been announced since.
+    const bool hasBegun = !drawn.pieces.empty() || appliedProp;
+    if (board.paused || board.flags.levelOver || !(hasBegun || board.takesTouches()))
         return;
     board.run.hideMianYi();
     if (!board.tutorial.prescribesChain())
@@ -159,7 +168,6 @@ void ChainInput::onTouchEnded() {
 }
 
 void ChainInput::reSet() {
-    LineManager::getInstance().clearLine();
     board.run.hideProAlert();
     const auto prop = std::exchange(appliedProp, std::nullopt);
     if (prop == BoardProp::RemoveOne) {
@@ -179,17 +187,13 @@ void ChainInput::reSet() {
 
 void ChainInput::undo() {
     board.run.reBack();
-    skills.dealShengTwoHengShu();
-    areas.clearAround();
-    skills.clearHengShu();
+    while (!drawn.pieces.empty())
+        removeId();
     setColorlessType(SpriteType::CommanBullet);
-    for (GBaseSprite* piece : std::exchange(drawn, {}).pieces) {
-        piece->setSelect(false);
-        piece->wobble();
-    }
 }
 
 void ChainInput::clear() {
+    LineManager::getInstance().clearLine();
     board.flags.chainTip = false;
     board.tutorial.removeNewAlert(TipCue::ChainEnd);
     clearChain(board, std::exchange(drawn, {}), skills.isBombZha());
@@ -198,7 +202,6 @@ void ChainInput::clear() {
 }
 
 void ChainInput::reHideSet() {
-    LineManager::getInstance().clearLine();
     board.run.hideProAlert();
     board.flags.touchActive = false;
     appliedProp.reset();

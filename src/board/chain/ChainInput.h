@@ -27,6 +27,7 @@ private:
     void extend(GBaseSprite& piece);
     void stepBack();
     void addId(GBaseSprite& piece);
+    bool removeId();
     void setColorlessType(SpriteType type);
     void dealAttackValue();
 

@@ -19,7 +19,6 @@ void SkillPreview::dealBSpriteHengShu(GBaseSprite& piece) {
         giver.setType(colorOf(chain.type));
     }
     holders.push_back(joining);
-    dealSkill();
 }
 
 void SkillPreview::reBackBSpriteHengShu() {
@@ -31,12 +30,6 @@ void SkillPreview::reBackBSpriteHengShu() {
         holders.back().piece->setType(leaving.piece->type);
         leaving.piece->setType(leaving.joinedAs);
     }
-    dealSkill();
-}
-
-void SkillPreview::dealShengTwoHengShu() {
-    for (const Holder& holder : holders)
-        holder.piece->setType(holder.joinedAs);
 }
 
 void SkillPreview::clearHengShu() {

@@ -15,9 +15,9 @@ public:
     void dealBSpriteHengShu(GBaseSprite& piece);
     /// The chain's last piece has just left it.
     void reBackBSpriteHengShu();
-    /// The chain is undone: every piece gets back the type that it joined with.
-    void dealShengTwoHengShu();
-    /// Drops the marks and leaves the types as they are.
+    /// Marks afresh what the skills reach.
+    void dealSkill();
+    /// The chain has been cleared.
     void clearHengShu();
 
     bool isBombZha() const { return bombReached; }
@@ -31,8 +31,6 @@ private:
         /// Skill pieces and hooked ones keep their own type.
         bool tookSkill() const { return !isSkill(joinedAs) && !piece->hooked; }
     };
-
-    void dealSkill();
 
     Board& board;
     const Chain& chain;
