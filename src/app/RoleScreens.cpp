@@ -1,10 +1,16 @@
 #include "app/Screens.h"
+#include "screens/roles/RoleListUpLayer.h"
+#include "screens/roles/RoleUpGradeLayer.h"
+#include "screens/roles/RoleUpLayer.h"
 #include "shell/LayerManager.h"
 
 namespace vork {
 
 void registerRoleScreens() {
-    // To come: RoleHub, RoleUp and RoleList.
+    LayerManager& layers = LayerManager::getInstance();
+    layers.registerPopup<RoleUpGradeLayer>(LayerType::RoleHub);
+    layers.registerPopup<RoleUpLayer>(LayerType::RoleUp);
+    layers.registerPopup<RoleListUpLayer>(LayerType::RoleList);
 }
 
 } // namespace vork

@@ -1,0 +1,143 @@
+#include "screens/roles/RoleUpLayer.h"
+
+#include "data/FormatText.h"
+#include "data/GameDataManager.h"
+#include "host/ResManager.h"
+#include "screens/common/Guide.h"
+#include "screens/common/RisingText.h"
+#include "screens/roles/RoleUpGradeLayer.h"
+#include "shell/AcManager.h"
+#include "shell/AnalyseDataManager.h"
+#include "shell/CustomsManager.h"
+#include "shell/LayerManager.h"
+#include "shell/ResourceNames.h"
+#include "shell/ThreadUtil.h"
+
+#include <cctype>
+#include <fmt/core.h>
+
+namespace vork {
+namespace {
+
+using enum UserDataKey;
+
+GameDataManager& data() {
+    return GameDataManager::getInstance();
+}
+
+std::string capitalised(std::string_view word) {
+    std::string text(word);
+    text.front() = static_cast<char>(std::toupper(text.front()));
+    return text;
+}
+
+void reportPayment(const UpgradeNeed& paid, bool withDiamonds) {
+    const auto report = [](const char* currency, int amount, UserDataKey balance) {
+        AnalyseDataManager::lostVirtualCoin(analytics::reason::kUpgrade, currency, amount, data().number(balance));
+    };
+    if (withDiamonds)
+        report(analytics::currency::kDiamonds, paid.zuan, Diamond);
+    report(analytics::currency::kXiancao, paid.xiancao, Xiancao);
+    report(analytics::currency::kXianguo, paid.xianguo, Xianguo);
+}
+
+void reportUpgrade(const Skill& skill) {
+    const std::string label = fmt::format("Role_{}_{}", capitalised(skill.role().word), capitalised(skill.slotWord()));
+    const std::string degree = data().getUserData(skill.degreeKey());
+    const std::string level = data().getUserData(PassLevel);
+    AnalyseDataManager::reportCustomEvent(analytics::event::kRoleUpgrade,
+                                          {{"uid", data().getUserData(Id)},
+                                           {"role_type", label},
+                                           {"role_level", level},
+                                           {"role_degree", degree},
+                                           {"role_degree_level", fmt::format("{}_{}_{}", label, degree, level)}});
+}
+
+/// For the three plaques that rest at half size.
+void throb(Node* plaque) {
+    AcManager::getInstance().exeScaleUpAndDownOnce(plaque, 0.6f, 0.5f, 0.3f);
+}
+
+} // namespace
+
+bool RoleUpLayer::needDiamond() const {
+    const UpgradePrice price = data().queryUpGradeCondition(skillNum, degree());
+    return data().number(Xiancao) < price.xiancao || data().number(Xianguo) < price.xianguo;
+}
+
+void RoleUpLayer::upgradeEvent() {
+    if (guide)
+        guide->removeFromParent();
+    const bool paidInRoses = !needDiamond();
+    if (!upgradeSkill()) {
+        offerDiamonds();
+    } else if (paidInRoses && skillNum != SkillNo::One) {
+        // Whoever has come as far as a second skill needs no guide.
+        CustomsManager::getInstance().updateTempData(TempDataType::UpgradeGuideRunning, false);
+        data().setFlag(UpgradeGuide, true);
+    }
+}
+
+bool RoleUpLayer::upgradeSkill() {
+    const bool withDiamonds = needDiamond();
+    const std::optional<SkillUpgrade> upgrade = buyNextDegree(*skill);
+    if (!upgrade)
+        return false;
+    ThreadUtil::getInstance().execDelayMethod(0.5f, [] { AudioPlayer::getInstance().playSound(SoundType::RoleUp); });
+    reportPayment(upgrade->paid, withDiamonds);
+    upgradeEffect(upgrade->powerGain);
+    updateRoleView();
+    reportUpgrade(*skill);
+    return true;
+}
+
+void RoleUpLayer::offerDiamonds() {
+    // The guide must not trap a player who cannot pay.
+    closeButton->setTouchEnabled(true);
+    LayerManager::getInstance().replaceLayerByScene(skillNum == SkillNo::One ? LayerType::ChangSaleBag
+                                                                             : LayerType::DiamondShop);
+    CustomsManager::getInstance().updatePaySource(PaySourceType::RoleUpgrade);
+}
+
+void RoleUpLayer::upgradeEffect(int powerGain) {
+    upgradeButton->setTouchEnabled(false);
+    const auto showPower = [this] {
+        throb(find("attack_item_bg"));
+        if (gradeOfDegree(degree()) != gradeOfDegree(degree() - 1))
+            runAfter(0.5f, [this] { throb(find("specia_item_bg")); });
+    };
+    Node* stage = add<Node>();
+    showRisingTexts(stage, find("pet_di")->worldPosition() + Vec2{0, 10},
+                    {{data().getChineseWord(ChineseKey::UpDegreeSuccess)},
+                     {data().getChineseWord(ChineseKey::UpDegreeAddLabel), 0.6f, [this] { throb(find("degree_bg")); }},
+                     {formatText(data().getChineseWord(ChineseKey::UpPowerAddLabel), powerGain), 1.4f, showPower}},
+                    [this, stage] {
+                        stage->removeFromParent();
+                        upgradeButton->setTouchEnabled(true);
+                        closeButton->setTouchEnabled(true);
+                    });
+}
+
+void RoleUpLayer::updateRoleView() {
+    showSkill();
+    if (auto* hub = dynamic_cast<RoleUpGradeLayer*>(openerLayer.get()))
+        hub->updateUpGradeNumTip();
+    ResManager::getInstance().commitDataToFile(kUserDocument);
+}
+
+void RoleUpLayer::showGuideGradePage() {
+    closeButton->setTouchEnabled(false);
+    upgradeButton->setTouchEnabled(false);
+
+    const Vec2 target = upgradeButton->worldPosition();
+    const Size button = upgradeButton->size();
+    auto* spotlight = add<Spotlight>();
+    spotlight->cutHole(res::guide::kOvalHole, target);
+    spotlight->addRing(res::guide::kOvalRing, target);
+    spotlight->addHand(target + Vec2{button.width / 3, -button.height / 3 - 3})->bob({-20, 30});
+    spotlight->addDialog(res::guide::kDialog2, size().at({0.5f, 1.0f / 3}))->say("guide_upgrade_tip");
+    spotlight->revealAfter(2.5f, [this] { upgradeButton->setTouchEnabled(true); });
+    guide = spotlight;
+}
+
+} // namespace vork
