@@ -53,20 +53,12 @@ void dismissGoalBanner(Harness& game) {
     }
 }
 
-void draw(Harness& game, const Cells& chain) {
-    const auto& board = SpriteManager::getInstance();
-    game.press(board.worldPointOf(chain.front()));
-    for (std::size_t i = 1; i < chain.size(); ++i)
-        game.moveTo(board.worldPointOf(chain[i]));
-    game.release();
-}
-
 void followTip(Harness& game) {
     const auto& board = SpriteManager::getInstance();
     if (const auto prop = board.tutorialProp())
         game.tap(PropManager::getInstance().button(*prop)->name());
     else if (const Cells cells = board.tutorialCells(); !cells.empty())
-        draw(game, cells);
+        game.chain(cells);
     else
         game.touch(kSky);
 }
@@ -116,7 +108,7 @@ bool playMove(Harness& game) {
     const Cells chain = planChain(readPosition());
     if (chain.empty())
         return false;
-    draw(game, chain);
+    game.chain(chain);
     return true;
 }
 

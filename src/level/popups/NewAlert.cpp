@@ -15,11 +15,18 @@ namespace {
 constexpr float kHintDelay = 1.6f;
 constexpr float kFirstLetterDelay = 0.25f;
 constexpr float kLetterDelay = 0.023f;
-/// In front of the pieces that the tutorial lifts over its mask.
-constexpr float kHandGlobalZ = 101;
+constexpr float kOverMaskGlobalZ = 100;
+constexpr float kHandGlobalZ = kOverMaskGlobalZ + 1;
 /// The board removes the game layer's child of this tag when its tutorial ends.
 constexpr int kLightTag = 679;
 constexpr Vec2 kHandTap{-15, 20};
+
+void setGlobalZBelow(Node& node, float z) {
+    for (const Ref<Node>& child : node.children()) {
+        child->setGlobalZ(z);
+        setGlobalZBelow(*child, z);
+    }
+}
 
 Sprite* addLight(Node& parent, Vec2 point) {
     auto* light = parent.add<Sprite>("ui/new_help/image/new_help_mask.png");
@@ -80,9 +87,23 @@ void NewAlert::addMaskSprite(const TutorialStep& step) {
     case TutorialStep::kCell: return lightCell(step.cell, false);
     case TutorialStep::kCellToTap: return lightCell(step.cell, true);
     case TutorialStep::kNewProp: return lightProp(*propIntroducedOn(step.level));
-    case TutorialStep::kGoals: return add<Sprite>("ui/new_help/image/pass_one_3.png")->setPosition(63, 798);
+    case TutorialStep::kGoals: return lightGoals();
     case TutorialStep::kMonster: return lightMonster();
     }
+}
+
+void NewAlert::lightGoals() {
+    add<Sprite>("ui/new_help/image/pass_one_3.png")->setPosition(63, 798);
+    if (Node* gameLayer = PassManager::getInstance().gameLayer()) {
+        lifted = gameLayer->find("goals_and_steps");
+        setGlobalZBelow(*lifted.get(), kOverMaskGlobalZ);
+    }
+}
+
+void NewAlert::onCleanup() {
+    Popup::onCleanup();
+    if (lifted)
+        setGlobalZBelow(*lifted.get(), 0);
 }
 
 void NewAlert::lightCell(Cell cell, bool withHand) {
@@ -103,7 +124,7 @@ void NewAlert::lightProp(const Prop& prop) {
     auto* icon = add<Sprite>(prop.icon);
     icon->setPosition(point);
     icon->setScale(button->scaleX());
-    Sprite* hand = addHand(point + Vec2{0, 46});
+    Sprite* hand = addHand(point + Vec2{-3, 52});
     hand->setRotation(240);
     AcManager::getInstance().exeMoveUpAndDown(hand, 0.5f, {0, 20});
 }

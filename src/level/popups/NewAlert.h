@@ -15,13 +15,18 @@ public:
 
 private:
     void build() override;
+    void onCleanup() override;
     void showMessage(const TutorialStep& step);
     void offerToContinue(float hintY);
 
     void addMaskSprite(const TutorialStep& step);
+    void lightGoals();
     void lightCell(Cell cell, bool withHand);
     void lightProp(const Prop& prop);
     Sprite* addHand(Vec2 point);
+
+    /// What it has lifted over the tutorial's mask.
+    Weak<Node> lifted;
 };
 
 } // namespace vork
