@@ -39,6 +39,7 @@ TEST_F(OpeningLevelsTest, ANewPlayerCanWinTheFirstFourteenByTouchesAndNothingIsL
     for (int level = 1; level <= 14; ++level) {
         drive::startLevel(*game, level);
         EXPECT_EQ(drive::autoplay(*game), drive::LevelOutcome::Won) << "level " << level;
+        EXPECT_TRUE(game->isOpen(LayerType::GameWin)) << "level " << level;
     }
     const int before = nodesInLevelFive();
     drive::autoplay(*game);
@@ -159,7 +160,9 @@ TEST_F(LevelRunTest, AMonsterThrowsSlimeEverySecondStep) {
 TEST_F(LevelRunTest, AChargedHeroDropsOneSkillPieceAndLosesTheExcess) {
     stage({});
     const Hero& hero = *level().state().heroes.active(Green);
-    const auto skillPieces = [&] { return countPieces([&](const Piece& piece) { return piece.type == hero.skillSprite; }); };
+    const auto skillPieces = [&] {
+        return countPieces([&](const Piece& piece) { return piece.type == hero.skillSprite; });
+    };
     for (int charge = 0; charge < hero.skill.cd; charge += 7) {
         EXPECT_EQ(hero.charge, charge);
         EXPECT_EQ(skillPieces(), 0);
