@@ -1,5 +1,6 @@
 #include "drive/Commands.h"
 
+#include "board/SpriteManager.h"
 #include "drive/Answer.h"
 #include "drive/LevelPlay.h"
 #include "engine/scene/Director.h"
@@ -35,6 +36,19 @@ public:
     }
 
     Vec2 point() { return {next<float>("X"), next<float>("Y")}; }
+
+    /// One "column,row" or more, up to the end of the line.
+    Cells cells() {
+        Cells list;
+        do {
+            const std::string word = next("a cell C,R");
+            std::istringstream parser(word);
+            Cell& cell = list.emplace_back();
+            if (char comma = 0; !(parser >> cell.x >> comma >> cell.y) || comma != ',' || !parser.eof())
+                throw DriveError(fmt::format("\"{}\" is not a valid cell C,R", word));
+        } while (!atEnd());
+        return list;
+    }
 
     /// Everything that is left, spaces included.
     std::string rest() {
@@ -79,6 +93,18 @@ void widget(Harness& game, Arguments& arguments, Answer& answer) {
     answer.set("box", std::vector{box.x, box.y, box.width, box.height}).set("touchable", game.canTap(path));
 }
 
+void board(Harness&, Arguments&, Answer& answer) {
+    const SpriteManager& pieces = SpriteManager::getInstance();
+    std::vector<std::vector<int>> rows(kBoardRows);
+    for (const Cell cell : kAllCells) {
+        const Piece* piece = pieces.getSPByIndex(cell);
+        rows[cell.y].push_back(static_cast<int>(piece ? piece->type : SpriteType::None));
+    }
+    answer.set("cells", rows)
+        .set("steps", PassManager::getInstance().state().stepsLeft)
+        .set("ready", pieces.takesTouches());
+}
+
 void stats(Harness&, Arguments&, Answer& answer) {
     answer.set("nodes", Node::liveCount()).set("frames", Director::instance().frameCount());
 }
@@ -104,6 +130,8 @@ constexpr Command kCommands[] = {
     {"tap", [](Harness& game, Arguments& in, Answer&) { game.tap(in.next("PATH")); }},
     {"touch", [](Harness& game, Arguments& in, Answer&) { game.touch(in.point()); }},
     {"swipe", swipe},
+    {"chain", [](Harness& game, Arguments& in, Answer&) { game.chain(in.cells()); }},
+    {"hold", [](Harness& game, Arguments& in, Answer&) { game.hold(in.cells()); }},
     {"release", [](Harness& game, Arguments&, Answer&) { game.release(); }},
     {"back", [](Harness& game, Arguments&, Answer&) { game.back(); }},
     {"type", [](Harness& game, Arguments& in, Answer&) { game.type(in.rest()); }},
@@ -115,6 +143,7 @@ constexpr Command kCommands[] = {
     {"screens", screens},
     {"widget", widget},
     {"value", [](Harness& game, Arguments& in, Answer& out) { out.set("value", game.value(in.next("STORAGE_KEY"))); }},
+    {"board", board},
     {"calls", [](Harness& game, Arguments&, Answer& out) { out.set("calls", game.takeCalls()); }},
     {"stats", stats},
     {"shot", shot},

@@ -1,0 +1,236 @@
+#include "board/SpriteManager.h"
+#include "drive/Commands.h"
+#include "drive/LevelPlay.h"
+#include "level/PassManager.h"
+#include "shell/GameConfig.h"
+#include "support/GameTest.h"
+
+#include <gmock/gmock.h>
+
+namespace vork::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr int kHandTag = 123;
+constexpr int kMaskTag = 786;
+constexpr Vec2 kSky{240, 680};
+
+class TutorialTest : public GameTest {
+protected:
+    static SpriteManager& board() { return SpriteManager::getInstance(); }
+    static int steps() { return PassManager::getInstance().state().stepsLeft; }
+
+    void enter(int level, const StringMap& saved = {}) {
+        start(saved);
+        drive::startLevel(*game, level);
+    }
+
+    /// Waits for the tip, and then for as long as it takes to let a touch through.
+    void read(int tip) {
+        ASSERT_TRUE(game->waitUntil([&] {
+            return board().takesTouches() && game->isOpen(LayerType::NewAlert) &&
+                   GameConfig::getInstance().guideState == tip;
+        })) << "tip "
+            << tip;
+        game->wait(1.7);
+        EXPECT_NE(board().gameLayer()->childByTag(kMaskTag), nullptr);
+    }
+
+    void refuses(const Cells& chain) {
+        const int before = steps();
+        game->chain(chain);
+        EXPECT_EQ(steps(), before);
+    }
+
+    void clears(const Cells& chain) {
+        const int before = steps();
+        game->hold(chain);
+        EXPECT_TRUE(board().chainCells() == chain);
+        for (const Cell cell : chain)
+            EXPECT_GT(board().getSPByIndex(cell)->globalZ(), 0) << "under the mask: " << cell.x << ',' << cell.y;
+        game->release();
+        EXPECT_EQ(steps(), before - 1);
+    }
+
+    /// Nothing of the lesson is left on the screen, the player has the board, and it will not be taught again.
+    void expectFinished(int level, const char* code) {
+        drive::waitForTurn(*game);
+        game->wait(2);
+        EXPECT_FALSE(board().flags.isTipShowing());
+        EXPECT_TRUE(game->popups().empty());
+        EXPECT_EQ(board().gameLayer()->childByTag(kHandTag), nullptr);
+        EXPECT_EQ(board().gameLayer()->childByTag(kMaskTag), nullptr);
+        for (const Cell cell : kAllCells)
+            if (const GBaseSprite* piece = board().getSPByIndex(cell)) {
+                EXPECT_EQ(piece->globalZ(), 0);
+                EXPECT_EQ(piece->opacity(), 255);
+            }
+        EXPECT_THAT(game->value("game_switch"), HasSubstr(code));
+        const int before = steps();
+        EXPECT_TRUE(drive::playMove(*game));
+        EXPECT_EQ(steps(), before - 1);
+
+        drive::startLevel(*game, level);
+        EXPECT_FALSE(board().flags.isTipShowing());
+        EXPECT_TRUE(game->isOpen(LayerType::GoalAlert));
+    }
+
+    void dismissLastTip() {
+        read(2);
+        game->touch(kSky);
+    }
+};
+
+TEST_F(TutorialTest, Level1TeachesTwoChains) {
+    enter(1);
+    read(0);
+    const Node* hand = board().gameLayer()->childByTag(kHandTag);
+    ASSERT_NE(hand, nullptr);
+    EXPECT_NEAR(hand->worldPosition().y, board().worldPointOf({4, 2}).y, 0.1f);
+    refuses({{6, 2}, {5, 2}, {4, 2}});
+    clears({{4, 2}, {5, 2}, {6, 2}});
+    read(1);
+    refuses({{3, 3}, {4, 3}, {5, 2}});
+    clears({{3, 3}, {4, 3}, {5, 2}, {6, 2}});
+    dismissLastTip();
+    expectFinished(1, "101");
+}
+
+TEST_F(TutorialTest, AQuickPlayerLeavesNoLateTipOrHandBehind) {
+    enter(1);
+    drive::waitForTurn(*game);
+    clears({{4, 2}, {5, 2}, {6, 2}});
+    drive::waitForTurn(*game);
+    clears({{3, 3}, {4, 3}, {5, 2}, {6, 2}});
+    dismissLastTip();
+    expectFinished(1, "101");
+}
+
+TEST_F(TutorialTest, Level2TeachesObstacles) {
+    const Cells zigzag{{3, 2}, {4, 3}, {5, 4}, {6, 3}, {7, 4}};
+    enter(2);
+    game->wait(0.5);
+    refuses(zigzag);
+    read(0);
+    game->touch(kSky);
+    read(1);
+    refuses({zigzag.begin(), zigzag.end() - 1});
+    clears(zigzag);
+    EXPECT_EQ(board().getSPByIndex({5, 5}), nullptr);
+    dismissLastTip();
+    expectFinished(2, "102");
+}
+
+TEST_F(TutorialTest, Level3TeachesMonsters) {
+    const Cells ring{{4, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 5}, {7, 4}, {6, 3}};
+    enter(3);
+    const Node* monster = PassManager::getInstance().monsterFigure();
+    const int maskZ = board().gameLayer()->childByTag(kMaskTag)->localZ();
+    read(0);
+    EXPECT_GT(monster->localZ(), maskZ);
+    clears({{4, 1}, {5, 1}, {6, 1}});
+    read(1);
+    refuses({ring.begin(), ring.end() - 1});
+    clears(ring);
+    EXPECT_LT(monster->localZ(), maskZ);
+    expectFinished(3, "103");
+}
+
+TEST_F(TutorialTest, Level4TeachesTheRowPiece) {
+    enter(4);
+    read(0);
+    game->touch(kSky);
+    read(1);
+    clears({{5, 0}, {5, 1}, {5, 2}});
+    EXPECT_EQ(board().getSPByIndex({3, 2}), nullptr);
+    dismissLastTip();
+    expectFinished(4, "104");
+}
+
+TEST_F(TutorialTest, Level6TeachesTheAreaPiece) {
+    enter(6);
+    read(0);
+    game->touch(kSky);
+    read(1);
+    refuses({{5, 4}, {5, 3}});
+    clears({{5, 4}, {5, 3}, {4, 2}, {5, 2}});
+    dismissLastTip();
+    expectFinished(6, "106");
+}
+
+TEST_F(TutorialTest, Level7TeachesTheRefreshProp) {
+    enter(7);
+    read(0);
+    refuses({{5, 0}, {5, 1}, {5, 2}});
+    game->tap("daoju_1");
+    expectFinished(7, "107");
+}
+
+TEST_F(TutorialTest, Level8TeachesRemoveOneEvenAfterAnAbandonedTry) {
+    enter(8, {{"game_switch", ",111,112"}, {"prop_clear_num", "0"}});
+    read(0);
+    refuses({{5, 2}, {5, 3}, {5, 4}});
+    game->tap("daoju_2");
+    read(1);
+    refuses({{4, 5}});
+    clears({{5, 5}});
+    expectFinished(8, "108");
+}
+
+TEST_F(TutorialTest, Level12TeachesTheColourlessBullet) {
+    const Cells wave{{4, 2}, {4, 3}, {4, 4}, {5, 4}, {6, 4}, {6, 3}, {6, 2}, {7, 2}, {8, 2}, {8, 3}, {8, 4}};
+    enter(12, {{"prop_change_num", "2"}});
+    read(0);
+    game->tap("daoju_3");
+    read(1);
+    game->chain({{5, 3}});
+    game->chain({{6, 3}});
+    read(2);
+    // A second bullet on the first cell would leave the lesson's chain without a start.
+    game->tap("daoju_3");
+    refuses({wave.begin(), wave.end() - 1});
+    clears(wave);
+    EXPECT_EQ(game->value("prop_change_num"), "1");
+    expectFinished(12, "109");
+}
+
+TEST_F(TutorialTest, Level14TeachesTheSkillPropAndIgnoresAnEarlyTap) {
+    enter(14);
+    read(0);
+    game->tap("daoju_4");
+    game->touch(kSky);
+    read(1);
+    game->tap("daoju_4");
+    read(2);
+    game->chain({{4, 3}});
+    read(3);
+    clears({{2, 3}, {3, 3}, {4, 3}});
+    EXPECT_EQ(board().getSPByIndex({5, 3}), nullptr);
+    expectFinished(14, "110");
+}
+
+TEST_F(TutorialTest, TheDriverReadsTheBoardAndDragsOverIt) {
+    const auto run = [this](const char* line) { return drive::runCommand(*game, line); };
+    start();
+    EXPECT_THAT(run("chain 4,2"), HasSubstr("no level is running"));
+    run("level 1");
+    run("wait 1");
+    EXPECT_THAT(run("board"), HasSubstr("[25,25,4,12,4,4,4,8,4,25,25]"));
+    EXPECT_THAT(run("board"), HasSubstr(R"("steps":15,"ready":true)"));
+    for (const char* bad : {"hold", "hold 4", "hold 4,2x", "chain 4,2 11,0"})
+        EXPECT_THAT(run(bad), HasSubstr(R"("ok":false)")) << bad;
+
+    EXPECT_THAT(run("hold 4,2 5,2"), Not(HasSubstr("error")));
+    run("hold 6,2");
+    EXPECT_EQ(board().chainCells().size(), 3u);
+    run("release");
+    EXPECT_THAT(run("board"), HasSubstr(R"("steps":14,"ready":false)"));
+    run("wait 4");
+    run("chain 3,3 4,3 5,2 6,2");
+    EXPECT_EQ(steps(), 13);
+}
+
+} // namespace
+} // namespace vork::test
