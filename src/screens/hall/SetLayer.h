@@ -17,9 +17,6 @@ public:
 private:
     void build() override;
     void initViewData();
-    void showSwitches();
-    void musicChangeEvent();
-    void voiceChangeEvent();
 };
 
 } // namespace vork

@@ -2,6 +2,7 @@
 
 #include "data/GameDataManager.h"
 #include "level/PassManager.h"
+#include "screens/common/AudioSwitches.h"
 #include "screens/common/CurrencyHeader.h"
 #include "screens/result/LevelReport.h"
 #include "screens/result/Replay.h"
@@ -20,21 +21,14 @@ void PauseLayer::build() {
     bind("pause_close", [this] { pressContinueGameButton(); });
     bind("pause_rebegin", [this] { pressReBeganButton(); });
     bind("pause_giveup", [this] { pressBackToHallButton(); });
-    bind("pause_music", [this] { pressMusicButton(); });
-    bind("pause_sound", [this] { pressSoundButton(); });
+    bindMusicSwitch(find<ui::Widget>("pause_music"), [] { AudioPlayer::getInstance().playWarBG(); });
+    bindSoundSwitch(find<ui::Widget>("pause_sound"));
     addShadows(this, {"pause_power", "level_name"}, 1);
     addShadows(this, {"pause_title"});
 
     find<ui::Text>("pause_power")->setText(GameDataManager::getInstance().getLevelNormalInfo(LevelDataKey::Power));
     showLevelName(*this);
-    showSwitches();
     openAsDialog(find("bgRoot"));
-}
-
-void PauseLayer::showSwitches() {
-    const AudioPlayer& audio = AudioPlayer::getInstance();
-    find("pause_music")->find("no")->setVisible(!audio.isBgMusicOn);
-    find("pause_sound")->find("no")->setVisible(!audio.isSoundOn);
 }
 
 void PauseLayer::pressContinueGameButton() {
@@ -69,25 +63,6 @@ void PauseLayer::pressBackToHallButton() {
     LayerManager::getInstance().replaceLayer(parentRoot.get(), LayerType::GameFail);
     AnalyseDataManager::failTask(session.currentLevel(), "PAUSE_GIVE_UP");
     closeWithSound(SoundType::BackToHall);
-}
-
-void PauseLayer::pressMusicButton() {
-    AudioPlayer& audio = AudioPlayer::getInstance();
-    if (audio.isBgMusicOn) {
-        audio.stopBG();
-    } else {
-        audio.isBgMusicOn = true;
-        audio.playWarBG();
-    }
-    GameDataManager::getInstance().setFlag(UserDataKey::MusicSwitcher, audio.isBgMusicOn);
-    showSwitches();
-}
-
-void PauseLayer::pressSoundButton() {
-    AudioPlayer& audio = AudioPlayer::getInstance();
-    audio.isSoundOn = !audio.isSoundOn;
-    GameDataManager::getInstance().setFlag(UserDataKey::SoundSwitcher, audio.isSoundOn);
-    showSwitches();
 }
 
 } // namespace vork

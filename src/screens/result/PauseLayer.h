@@ -15,13 +15,10 @@ public:
 
 private:
     void build() override;
-    void showSwitches();
 
     void pressContinueGameButton();
     void pressReBeganButton();
     void pressBackToHallButton();
-    void pressMusicButton();
-    void pressSoundButton();
 
     Weak<Node> parentRoot;
 };
