@@ -6,7 +6,6 @@
 namespace vork {
 namespace {
 
-using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using enum LayerType;
@@ -208,16 +207,6 @@ TEST_F(RoleHubTest, AVisitLeavesNothingBehind) {
     tapAndWait("close");
     tapAndWait("back");
     EXPECT_EQ(Node::liveCount(), nodes);
-
-    game->open(RoleList);
-    game->wait(0.6);
-    tapAndWait("more_role");
-    ASSERT_THAT(game->popups(), ElementsAre(RoleHub));
-    SceneManager::getInstance().replaceScene(SceneType::Hall);
-    game->wait(0.2);
-    EXPECT_FALSE(session().flag(TempDataType::RoleHubFromLevel));
-    tapAndWait("role_btn");
-    EXPECT_THAT(game->popups(), Contains(RoleHub));
 }
 
 } // namespace

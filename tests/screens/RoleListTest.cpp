@@ -1,6 +1,7 @@
 #include "RoleScreensTest.h"
 
 #include "data/GameDataManager.h"
+#include "drive/LevelPlay.h"
 
 namespace vork {
 namespace {
@@ -97,6 +98,32 @@ TEST_F(RoleListTest, ARoleGainedSinceTheLevelBeganShowsASkillThatItHas) {
     GameDataManager::getInstance().unLockRoleSkill(RoleColorType::Blue, SkillNo::Two);
     game->open(RoleList);
     EXPECT_EQ(game->text("item_two/role_name"), "Bubble Dew");
+}
+
+TEST_F(RoleListTest, TheLostScreenLeadsToTheListAndOnToTheHubAndTheHall) {
+    for (const bool byKey : {false, true}) {
+        startWith({{"xiancao", "40"}});
+        drive::skipTutorials(*game);
+        drive::startLevel(*game, 9);
+        game->wait(6);
+        game->back();
+        game->wait(0.6);
+        tapAndWait("pause_giveup", 3);
+        tapAndWait("roleBtn");
+        tapAndWait("item_one/upbtn", 2.4);
+        tapAndWait("item_five/upbtn", 1.2);
+        tapAndWait("more_role");
+        ASSERT_THAT(game->popups(), ElementsAre(GameFail, RoleHub));
+        EXPECT_EQ(game->text("green_page/role_one_item_bg/degree_num"), "2");
+        EXPECT_EQ(game->text("red_page/role_one_item_bg/role_name"), "Rocket Rudy");
+
+        byKey ? game->back() : game->tap("back");
+        game->waitForHall();
+        closeOffers();
+        tapAndWait("role_btn");
+        EXPECT_THAT(game->popups(), ElementsAre(RoleHub));
+        EXPECT_FALSE(session().flag(TempDataType::RoleHubFromLevel));
+    }
 }
 
 } // namespace
