@@ -140,10 +140,13 @@ void GameWinLayer::celebrate() {
 
     ParticleManager& particles = ParticleManager::getInstance();
     Node* sky = find("confetti");
+    const Vec2 top{sky->size().width / 2, sky->size().height};
+    // Emitters on one spot throw alike, so each colour has its own.
+    Vec2 apart;
     for (const std::string colour : {"rose", "gold", "aqua", "green"}) {
-        particles.exeCusParticle(sky, "image/particle/confetti_burst_" + colour + ".plist", title->position());
-        particles.exeCusParticle(sky, "image/particle/confetti_fall_" + colour + ".plist",
-                                 {sky->size().width / 2, sky->size().height});
+        particles.exeCusParticle(sky, "image/particle/confetti_burst_" + colour + ".plist", title->position() + apart);
+        particles.exeCusParticle(sky, "image/particle/confetti_fall_" + colour + ".plist", top + apart);
+        apart.y += 2;
     }
 }
 
