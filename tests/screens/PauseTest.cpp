@@ -81,6 +81,23 @@ TEST_F(Pause, ALevelThatIsWonBeneathTheDialogCannotBeRestartedOrGivenUp) {
     }
 }
 
+TEST_F(Pause, ALevelThatIsLostBeneathTheDialogIsRetriedWithoutIt) {
+    play(5);
+    data().updateLevelNormal(5, 1);
+    enter(5);
+    ASSERT_TRUE(drive::playMove(*game));
+    pause();
+    await(LayerType::GoonBag);
+    ASSERT_TRUE(game->isOpen(LayerType::Pause));
+    game->wait(1);
+    game->tap("close");
+    game->tap("next_level");
+    EXPECT_FALSE(game->isOpen(LayerType::Pause));
+    drive::waitForTurn(*game);
+    pause();
+    EXPECT_THAT(game->popups(), ElementsAre(LayerType::Pause));
+}
+
 TEST_F(Pause, TheSwitchesAreStoredAndTheMusicComesBackAsTheLevelsTune) {
     play(5);
     pause();

@@ -47,6 +47,13 @@ bool canUpgradeChosenSkill(const Role& role) {
     return skill && data.isTheRoleCanUpGrade(role.color, skill->skillNo);
 }
 
+/// The board runs on beneath the pause dialog, so a level can be lost while that is open.
+void closePauseDialog() {
+    for (BaseLayer* popup : LayerManager::getInstance().openPopups())
+        if (popup->layerType() == LayerType::Pause)
+            popup->removeFromParent();
+}
+
 void recordLoss(int level) {
     GameDataManager& data = GameDataManager::getInstance();
     const auto reason = CustomsManager::getInstance().choice<FailReason>(TempDataType::FailReason);
@@ -67,12 +74,12 @@ void GameFailLayer::build() {
     const int level = session.currentLevel();
     initView();
     // The header shows the balances from before the level's spoils, and counts up as they land.
-    refreshInfo();
+    refreshItemInfo(CollectType::All);
     reLayoutCollItems(level);
     showLevelName(*this);
     find<ui::Text>("fail_tip1")->setText(data.getChineseTip(hintFor(level)));
     schedule(
-        "refreshInfo", 1, [this] { refreshInfo(); }, 5);
+        "refreshInfo", 1, [this] { refreshItemInfo(CollectType::All); }, 5);
     schedule("updateDotAnim", 2, [this] { updateDotAnim(); });
     fadeIn([this] { initTextShadow(); });
 
@@ -102,11 +109,16 @@ void GameFailLayer::initView() {
     motions.repeatScaleUpAndDown(find("black_bg"), 1.5f, 1, 1.04f);
 }
 
-void GameFailLayer::refreshInfo() {
-    showRoses(header.xiancao, UserDataKey::Xiancao);
-    showRoses(header.xianguo, UserDataKey::Xianguo);
-    header.refreshEnergy();
-    header.refreshDiamonds();
+void GameFailLayer::refreshItemInfo(CollectType type) {
+    const auto wants = [type](CollectType counter) { return type == counter || type == CollectType::All; };
+    if (wants(CollectType::Key) || wants(CollectType::Diamond))
+        header.refreshDiamonds();
+    if (wants(CollectType::Xiancao))
+        showRoses(header.xiancao, UserDataKey::Xiancao);
+    if (wants(CollectType::Xianguo))
+        showRoses(header.xianguo, UserDataKey::Xianguo);
+    if (wants(CollectType::Power))
+        header.refreshEnergy();
 }
 
 void GameFailLayer::reLayoutCollItems(int level) {
@@ -180,6 +192,7 @@ void GameFailLayer::pressRebeginEvent() {
     if (!startLeaving())
         return;
     close();
+    closePauseDialog();
     GameDataManager& data = GameDataManager::getInstance();
     data.beginGame();
     PassManager::getInstance().reStart();

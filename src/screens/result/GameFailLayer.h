@@ -8,12 +8,17 @@ namespace vork {
 /// leads to another attempt in the same scene or back to the hall.
 class GameFailLayer : public ResultScreen {
 public:
+    /// A counter of the header. Keys have none there, and stand for the diamonds.
+    enum class CollectType { Key = 0, Diamond = 1, Xiancao = 2, Xianguo = 3, Power = 4, All = 5 };
+
     GameFailLayer();
+
+    /// Writes the stored balance into the counter.
+    void refreshItemInfo(CollectType type);
 
 private:
     void build() override;
     void initView();
-    void refreshInfo();
     void reLayoutCollItems(int level);
     void initTextShadow();
     void updateTime() override;
