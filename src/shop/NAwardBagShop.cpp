@@ -88,6 +88,8 @@ void NAwardBagShop::showPrize(std::size_t index, const LotteryAward& award) {
     } else if (const auto color = award.skillColor()) {
         showSkill(*icon, skillOf(*color, award.skillNo));
         amount->setVisible(false);
+        // A hero is wider than its card.
+        item(index)->setLocalZ(1);
     }
 }
 

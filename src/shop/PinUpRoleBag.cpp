@@ -79,6 +79,8 @@ void PinUpRoleBag::closeView() {
 
 void PinUpRoleBag::showBuyEffect() {
     const Ref<Armature> hero = PassManager::getRoleAnim(skill->color, static_cast<int>(skill->no), before.grade);
+    // Held by the head, so that the cheer rises above the hero and not behind it.
+    hero->setAnchor({0.5f, 1});
     hero->setPosition(find("role_before")->worldPosition());
     addChild(hero, kFigureZ);
     const Action leap = act::spawn({act::jumpTo(0.5f, size().center(), 100, 1), act::scaleBy(0.5f, 1.5f)});
