@@ -92,6 +92,10 @@ void MapLayer::flyInGift(const std::string& picture) {
     role->setName("gift_role");
     role->setPosition(size().center());
     role->setScale(0);
+    // Without a light behind it the small figure is lost among those painted on the map.
+    auto* rays = role->add<Sprite>("ui/kit/rays.png");
+    rays->setPosition(role->size().center());
+    rays->setLocalZ(-1);
     const Action announce = act::call([] { LayerManager::getInstance().replaceLayerByScene(LayerType::GetRole); });
     role->runAction(act::sequence(
         {act::scaleTo(1, 0.8f), act::moveTo(1.2f, roleButton->worldPosition()), announce, act::removeSelf()}));
