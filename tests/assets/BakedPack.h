@@ -18,6 +18,7 @@ protected:
         for (const auto& entry : std::filesystem::recursive_directory_iterator(files::assetRoot()))
             if (entry.path().string().ends_with(ending))
                 paths.push_back(entry.path().lexically_relative(files::assetRoot()));
+        EXPECT_FALSE(paths.empty()) << "nothing baked ends in " << ending;
         std::ranges::sort(paths);
         return paths;
     }

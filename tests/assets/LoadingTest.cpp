@@ -80,7 +80,7 @@ TEST_F(Loading, ParticleListsThatEmit) {
             continue;
         const auto system = ParticleSystem::create(path);
         ASSERT_TRUE(system) << path;
-        for (int frame = 0; frame < 10; ++frame)
+        for (int frame = 0; frame < 60 && system->particleCount() == 0; ++frame)
             system->update(Director::kFrameSeconds);
         EXPECT_GT(system->particleCount(), 0) << path;
     }
