@@ -3,6 +3,7 @@
 #include "board/Stage.h"
 #include "board/pieces/GBaseSprite.h"
 #include "engine/anim/Animation.h"
+#include "host/ResManager.h"
 #include "shell/CommanUtil.h"
 
 namespace vork {
@@ -30,7 +31,7 @@ void LineManager::addLine(Vec2 from, Vec2 to, int tag, bool overTipMask) {
     link->setScale(kPieceScale);
     link->setPosition((from + to) / 2);
     link->setRotation(angleOf(from, to));
-    link->runAction(act::animate(animations::get("lianxian")));
+    link->runAction(act::animate(animations::get(kLinkAnimation)));
     if (overTipMask)
         link->setGlobalZ(kOverTipMask);
 }

@@ -168,9 +168,9 @@ void SpriteManager::playBombAnim(Vec2 point) {
         vork::playBombAnim(board->grid.layer(), point);
 }
 
-void SpriteManager::playParticle(std::string_view name, Vec2 point) {
+void SpriteManager::playParticle(std::string_view path, Vec2 point) {
     if (board)
-        board->stage.playParticle(name, point);
+        board->stage.playParticle(path, point);
 }
 
 void SpriteManager::rewardProp(SpriteType type, int amount, Vec2 point) {

@@ -14,7 +14,7 @@ class TileMap;
 
 /// The board of the running level, as the rest of the game sees it. The work is done by the parts of `Board`.
 /// Points are in board coordinates, the tile map's own, unless they are said to be on the game layer. Between `clear`
-/// and the next `reInit` the board is empty and every call is harmless.
+/// and the next `reInit` the board is empty and every call but those that set it up is harmless.
 class SpriteManager : public Singleton<SpriteManager> {
 public:
     SpriteManager();
@@ -89,8 +89,7 @@ public:
     /// Takes the piece out of its cell and off the board. Harmless for null and for a piece that has already gone.
     void removeNode(GBaseSprite* piece);
     void playBombAnim(Vec2 point);
-    /// `name` is that of a list in image/particle/.
-    void playParticle(std::string_view name, Vec2 point);
+    void playParticle(std::string_view path, Vec2 point);
     /// Floats a reward and its amount up from the point.
     void rewardProp(SpriteType type, int amount, Vec2 point);
     /// Picks a free bullet that is not yet `targeted`, as for a throw of that type (`None`: any), and marks it.

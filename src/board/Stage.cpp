@@ -4,11 +4,10 @@
 #include "engine/anim/Animation.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Text.h"
+#include "host/ResManager.h"
 #include "shell/AcManager.h"
 #include "shell/ParticleManager.h"
 #include "shell/ResourceNames.h"
-
-#include <fmt/core.h>
 
 namespace vork {
 namespace {
@@ -30,10 +29,10 @@ void Stage::after(float seconds, Callback callback, int tag) {
     clock->runAction(act::sequence({act::delay(seconds), act::call(std::move(callback))}), tag);
 }
 
-void Stage::playParticle(std::string_view name, Vec2 boardPoint) {
+void Stage::playParticle(std::string_view path, Vec2 boardPoint) {
     // The helper shifts its bursts by this much, and these are to sit on their cells.
     constexpr Vec2 kHelperShift{-35, 15};
-    ParticleManager::getInstance().exeCustomParticleV2(layer, fmt::format("image/particle/{}.plist", name),
+    ParticleManager::getInstance().exeCustomParticleV2(layer, std::string(path),
                                                        toGameLayer(boardPoint) - kHelperShift);
 }
 
@@ -76,7 +75,7 @@ void playBombAnim(Node& pieceLayer, Vec2 point) {
     const Ref<Sprite> blast = make<Sprite>("b_1.png");
     blast->setPosition(point);
     pieceLayer.addChild(blast, kBlastZ);
-    blast->runAction(act::sequence({act::animate(animations::get("blue_bomb")), act::removeSelf()}));
+    blast->runAction(act::sequence({act::animate(animations::get(kBombAnimation)), act::removeSelf()}));
 }
 
 } // namespace vork

@@ -29,7 +29,7 @@ public:
     void cancel(int tag) { clock->stopActionsByTag(tag); }
     void cancelAll() { clock->removeFromParent(); }
 
-    void playParticle(std::string_view name, Vec2 boardPoint);
+    void playParticle(std::string_view path, Vec2 boardPoint);
     /// A banner that swells in the middle of the screen and drifts off upwards.
     void moveSpAction(const std::string& picture);
     void floatReward(SpriteType type, int amount, Vec2 boardPoint, bool overTipMask);

@@ -7,6 +7,7 @@
 #include "board/rules/AttackValue.h"
 #include "board/rules/ChainSearch.h"
 #include "shell/AudioPlayer.h"
+#include "shell/ResourceNames.h"
 
 #include <utility>
 
@@ -44,7 +45,7 @@ bool ChainInput::applyProp(BoardProp prop, GBaseSprite& piece) {
         return false;
     appliedProp = prop;
     board.flags.applyTip = false;
-    board.stage.playParticle("prop_use", piece.position());
+    board.stage.playParticle(res::particle::kPropUse, piece.position());
     if (prop == BoardProp::RemoveOne) {
         drawn = {{&piece}, piece.type};
         piece.setSelect(true);

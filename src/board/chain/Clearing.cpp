@@ -4,6 +4,7 @@
 #include "board/Board.h"
 #include "board/CoversManager.h"
 #include "shell/AudioPlayer.h"
+#include "shell/ResourceNames.h"
 
 namespace vork {
 namespace {
@@ -69,7 +70,7 @@ private:
             playBombAnim(board.grid.layer(), piece.position());
             board.grid.removeNode(piece);
         } else {
-            board.stage.playParticle("zhuazi", piece.position());
+            board.stage.playParticle(res::particle::kClaw, piece.position());
         }
         CoversManager::getInstance().removeSPByIndex(piece.cell);
     }

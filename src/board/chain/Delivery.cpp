@@ -5,6 +5,7 @@
 #include "board/rules/ChainSearch.h"
 #include "board/rules/Draw.h"
 #include "shell/AcManager.h"
+#include "shell/ResourceNames.h"
 
 #include <utility>
 
@@ -71,7 +72,7 @@ void Delivery::dealSendBullet(SpriteType color, SpriteType chainType) {
         piece->stopAllActions();
         piece->setLocalZ(kFlyingZ);
         if (!piece->isMarked())
-            board.stage.playParticle("paopao1", piece->position());
+            board.stage.playParticle(res::particle::kBubbles, piece->position());
         else if (heroActive || piece->isSameType(chainType)) // The level blasts the others as they strike.
             playBombAnim(board.grid.layer(), piece->position());
         if (!heroActive)
