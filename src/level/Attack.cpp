@@ -177,10 +177,7 @@ void Attack::setReal() {
     for (const LevelMonster& monster : beaten)
         reward(monster);
     level.goals.dynamicChange(level.state.getNotGoal());
-    if (monsters.remaining() > 0)
-        level.monster.changeEnemy();
-    else
-        level.monster.hideEnemy();
+    level.monster.changeEnemy();
 }
 
 void Attack::reward(const LevelMonster& beaten) {

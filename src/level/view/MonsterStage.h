@@ -15,7 +15,7 @@ public:
     /// Brings the current monster on, or leaves the stage empty when there is none alive.
     void showEnemy();
     void hideEnemy();
-    /// The monster on show dies, and the current one takes its place a little later.
+    /// The monster on show dies, and the next one, if there is one, takes its place a little later.
     void changeEnemy();
     /// False on an empty stage and while one monster makes way for the next.
     bool isShown() const { return shown; }
