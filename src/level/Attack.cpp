@@ -6,6 +6,7 @@
 #include "shell/AcManager.h"
 #include "shell/AudioPlayer.h"
 #include "shell/CustomsManager.h"
+#include "shell/GameConfig.h"
 #include "shell/ParticleManager.h"
 #include "shell/Random.h"
 #include "shell/ResourceNames.h"
@@ -24,6 +25,15 @@ Vec2 topOf(const Rect& box) {
 
 void playSound(SoundType sound) {
     AudioPlayer::getInstance().playSound(sound);
+}
+
+/// The board lies behind the heroes and the monster, but a piece in flight passes in front of them. It must not show
+/// through the pause dialog.
+void bringForward(Node& piece, float delay) {
+    piece.runAfter(delay, [&piece] {
+        if (!GameConfig::getInstance().isPause)
+            piece.setGlobalZ(std::max(piece.globalZ(), 1.0f));
+    });
 }
 
 } // namespace
@@ -86,6 +96,7 @@ void Attack::attack(SpriteType color, const PieceList& pieces, SpriteType chainT
     float delay = kWindUp;
     for (const auto& piece : pieces) {
         piece->setVisible(true);
+        bringForward(*piece, delay);
         if (immune) {
             bounceOff(*piece, delay);
         } else {

@@ -108,6 +108,7 @@ void WinEndManager::fireBombs() {
 void WinEndManager::moveElement(GBaseSprite& piece, Token token) {
     auto* sprite = layer->add<Sprite>(tokenPicture);
     sprite->setLocalZ(kToken);
+    sprite->setScale(0.6f);
     sprite->setVisible(token != Token::Blast);
     sprite->setPosition(start);
     const Vec2 point = piece.position();

@@ -71,8 +71,6 @@ TEST(Goals, CountTheirOwnPiecesAndTheColourlessBulletAndStopAtZero) {
 
     EXPECT_THAT(goals.goals(),
                 ElementsAre(LevelGoal{GoalType::Red, 1}, LevelGoal{GoalType::Fence, 1}, LevelGoal{GoalType::Diamond, 0}));
-    EXPECT_TRUE(goals.isGoalExist(Fence));
-    EXPECT_FALSE(goals.isGoalExist(Diamond));
     EXPECT_EQ(goals.colorTotal(), 3);
 }
 

@@ -47,7 +47,8 @@ bool wantsProp() {
 }
 
 void dismissGoalBanner(Harness& game) {
-    while (game.isOpen(LayerType::GoalAlert)) {
+    constexpr int kTries = 16;
+    for (int i = 0; i < kTries && game.isOpen(LayerType::GoalAlert); ++i) {
         game.touch(kSky);
         game.wait(0.25);
     }

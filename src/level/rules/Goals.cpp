@@ -33,11 +33,6 @@ bool GoalList::areMet() const {
     return std::ranges::all_of(list, [](const LevelGoal& goal) { return goal.num <= 0; });
 }
 
-bool GoalList::isGoalExist(SpriteType type) const {
-    return std::ranges::any_of(list,
-                               [type](const LevelGoal& goal) { return pieceOf(goal.type) == type && goal.num > 0; });
-}
-
 void GoalList::countDestroyed(SpriteType type) {
     for (LevelGoal& goal : list)
         if (goal.num > 0 && pieceOf(goal.type) == type)

@@ -27,8 +27,6 @@ public:
     /// The sum of the colour goals at the start.
     int colorTotal() const { return colorCount; }
     bool areMet() const;
-    /// Whether a goal of exactly that type is still open.
-    bool isGoalExist(SpriteType type) const;
 
     /// A prop or an obstacle was destroyed.
     void countDestroyed(SpriteType type);
