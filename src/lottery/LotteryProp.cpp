@@ -26,6 +26,13 @@ void readSkill(LotteryProp& entry, std::string_view text) {
             entry.skillNo = no;
 }
 
+/// Gives the entry the `weight` numbers that follow those of the entries before it.
+void makeLotteryPropIndex(int weight, LotteryProp& entry, std::int64_t& totalWeight) {
+    entry.from = clampToInt(totalWeight + 1);
+    totalWeight += weight;
+    entry.to = clampToInt(totalWeight);
+}
+
 } // namespace
 
 std::string prizeListKey(int level) {
@@ -58,9 +65,7 @@ std::vector<LotteryProp> parsePrizeList(std::string_view list) {
             readSkill(entry, fields[Amount]);
         else
             entry.propNum = toInt(fields[Amount]);
-        entry.from = clampToInt(totalWeight + 1);
-        totalWeight += toInt(fields[Weight]);
-        entry.to = clampToInt(totalWeight);
+        makeLotteryPropIndex(toInt(fields[Weight]), entry, totalWeight);
         entry.isSurprise = toInt(fields[Surprise]) == 1;
         entry.randTimes = toInt(fields[NextSurprise]);
     }
