@@ -18,7 +18,8 @@ protected:
     }
 
     std::vector<std::string> counts() {
-        return {game->text("daoju_txt_1"), game->text("daoju_txt_2"), game->text("daoju_txt_3"), game->text("daoju_txt_4")};
+        return {game->text("daoju_txt_1"), game->text("daoju_txt_2"), game->text("daoju_txt_3"),
+                game->text("daoju_txt_4")};
     }
 
     void touchCell(Cell cell) { game->touch(board().worldPointOf(cell)); }
@@ -141,7 +142,7 @@ TEST_F(PropBarTest, TheUnlockNoticeGivesTwoOfItsLevelsPropAndNothingOnOtherLevel
         EXPECT_EQ(game->value("prop_clear_num"), number == 8 ? "2" : "0");
     }
     EXPECT_EQ(game->value("free_prop_clear"), "1");
-    EXPECT_EQ(game->text("prop_name_bg/label"), "Picker");
+    EXPECT_EQ(game->text("prop_name_bg/label"), "Hammer");
     game->tap("close");
     EXPECT_EQ(std::ranges::count(game->popups(), LayerType::PropLock), 1);
 }
