@@ -9,21 +9,21 @@ namespace {
 namespace currency = analytics::currency;
 
 constexpr CurrencyPrize kCurrencyPrizes[] = {
-    {PrizeKind::Xiancao, LotteryAwardType::Xiancao, "XC", UserDataKey::Xiancao, currency::kXiancao,
-     "red_rose_normal.png", res::icon::kXiancao, "bxs_red_rose_icon.png", "bxs_red_rose_title.png",
+    {PrizeKind::Xiancao, LotteryAwardType::Xiancao, "XC", UserDataKey::Xiancao, currency::kXiancao, "Goods_XianCao",
+     "XianCao_", "red_rose_normal.png", res::icon::kXiancao, "bxs_red_rose_icon.png", "bxs_red_rose_title.png",
      "ui/lottery_surprise_layer/bxs_red_bg.png", ChineseKey::SurRedRoseTip},
-    {PrizeKind::Xianguo, LotteryAwardType::Xianguo, "XG", UserDataKey::Xianguo, currency::kXianguo,
-     "white_rose_normal.png", res::icon::kXianguo, "bxs_white_rose_icon.png", "bxs_white_rose_title.png",
+    {PrizeKind::Xianguo, LotteryAwardType::Xianguo, "XG", UserDataKey::Xianguo, currency::kXianguo, "Goods_XianGuo",
+     "XianGuo_", "white_rose_normal.png", res::icon::kXianguo, "bxs_white_rose_icon.png", "bxs_white_rose_title.png",
      "ui/lottery_surprise_layer/bxs_white_bg.png", ChineseKey::SurWhiteRoseTip},
-    {PrizeKind::Diamond, LotteryAwardType::Diamond, "ZS", UserDataKey::Diamond, currency::kDiamonds, "zuan_normal.png",
-     "caward_pai_zuan.png", "bxs_diamond_icon.png", "bxs_zuan_title.png", "ui/lottery_surprise_layer/bxs_zuan_bg.png",
-     ChineseKey::SurZuanTip},
-    {PrizeKind::Power, LotteryAwardType::Power, "TLS", UserDataKey::Power, currency::kPower, "power_normal.png",
-     "power_normal.png", "bxs_power_icon.png", "bxs_power_title.png", "ui/lottery_surprise_layer/bxs_power_bg.png",
-     ChineseKey::SurPowerTip},
+    {PrizeKind::Diamond, LotteryAwardType::Diamond, "ZS", UserDataKey::Diamond, currency::kDiamonds, "Goods_ZuanShi",
+     "Zuan_", "zuan_normal.png", "caward_pai_zuan.png", "bxs_diamond_icon.png", "bxs_zuan_title.png",
+     "ui/lottery_surprise_layer/bxs_zuan_bg.png", ChineseKey::SurZuanTip},
+    {PrizeKind::Power, LotteryAwardType::Power, "TLS", UserDataKey::Power, currency::kPower, "Goods_Power_FenZi",
+     "Power_FenZi_", "power_normal.png", "power_normal.png", "bxs_power_icon.png", "bxs_power_title.png",
+     "ui/lottery_surprise_layer/bxs_power_bg.png", ChineseKey::SurPowerTip},
     {PrizeKind::MaxPower, LotteryAwardType::MaxPower, "TLX", UserDataKey::MaxPower, currency::kMaxPower,
-     "bxs_power_max_icon.png", "bxs_power_max_icon.png", "bxs_power_max_icon.png", "bxs_power_max_title.png",
-     "ui/lottery_surprise_layer/bxs_power_max_bg.png", ChineseKey::SurPowerMaxTip},
+     "Goods_Power_FenMu", "Power_FenMu_", "bxs_power_max_icon.png", "power_normal.png", "bxs_power_max_icon.png",
+     "bxs_power_max_title.png", "ui/lottery_surprise_layer/bxs_power_max_bg.png", ChineseKey::SurPowerMaxTip},
 };
 
 } // namespace
@@ -52,6 +52,11 @@ std::optional<RoleColorType> LotteryAward::skillColor() const {
         if (skillAwardType(role.color) == awardType)
             return role.color;
     return std::nullopt;
+}
+
+const Skill* LotteryAward::skill() const {
+    const auto color = skillColor();
+    return color ? findSkill(*color, skillNo) : nullptr;
 }
 
 } // namespace vork

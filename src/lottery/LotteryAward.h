@@ -7,7 +7,7 @@
 
 #include "data/ChineseKey.h"
 #include "data/UserDataKey.h"
-#include "roles/Role.h"
+#include "roles/Skill.h"
 
 namespace vork {
 
@@ -36,6 +36,8 @@ struct CurrencyPrize {
     std::string_view token; ///< In the prize lists.
     UserDataKey key;        ///< The player value that it adds to.
     std::string_view analyticsWord;
+    const char* reportedType; ///< These two name it in a draw's report; the amount follows the second.
+    const char* reportedAmount;
     const char* itemPicture; ///< On a box's face.
     const char* flyPicture;  ///< Flying to the header.
     const char* surpriseIcon;
@@ -62,6 +64,8 @@ struct LotteryAward {
     const CurrencyPrize* currency() const { return findCurrencyPrize(awardType); }
     /// The role whose skill it is, if it is one.
     std::optional<RoleColorType> skillColor() const;
+    /// Null unless it names one of the fifteen skills.
+    const Skill* skill() const;
 
     bool operator==(const LotteryAward&) const = default;
 };

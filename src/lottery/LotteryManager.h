@@ -47,6 +47,8 @@ public:
     static void addLotteryAwardToAccount(const LotteryAward& award);
     /// Cuts an amount into a handful of parts that add up to it, one for each flying coin.
     static std::vector<int> splitTheAward(int amount);
+    /// Tells the analytics service of a prize, with the balances as they stand.
+    void reportLotteryMessage(const LotteryAward& award) const;
 
 private:
     std::optional<LotteryAward> getSkillAward();

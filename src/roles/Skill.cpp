@@ -1,5 +1,6 @@
 #include "roles/Skill.h"
 
+#include <cctype>
 #include <fmt/core.h>
 
 namespace vork {
@@ -77,6 +78,13 @@ std::string Skill::lockedPicture(int grade) const {
 
 std::string Skill::icon() const {
     return fmt::format("{}_{}_normal.png", role().pieceWord, shape().pieceWord);
+}
+
+std::string Skill::reportName() const {
+    const auto capitalised = [](std::string_view word) {
+        return static_cast<char>(std::toupper(word.front())) + std::string(word.substr(1));
+    };
+    return capitalised(role().word) + "_" + capitalised(slotWord());
 }
 
 std::string Skill::picName() const {

@@ -67,6 +67,8 @@ struct Skill {
     std::string icon() const;
     /// "sha_skill_two.png"
     std::string picName() const;
+    /// In analytics reports: "Purple_Two".
+    std::string reportName() const;
 };
 
 /// By colour, then by slot.

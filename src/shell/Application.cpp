@@ -4,6 +4,7 @@
 #include "shell/CustomsManager.h"
 #include "shell/GameConfig.h"
 #include "shell/GlobalTimer.h"
+#include "shell/LayerManager.h"
 #include "shell/SceneManager.h"
 #include "shell/TimeAway.h"
 
@@ -44,8 +45,11 @@ void launch() {
 
 void enterBackground() {
     Director::instance().stopAnimation();
-    if (CustomsManager::getInstance().flag(TempDataType::DataLoaded))
-        saveOnLeaving();
+    if (!CustomsManager::getInstance().flag(TempDataType::DataLoaded))
+        return;
+    for (BaseLayer* popup : LayerManager::getInstance().openPopups())
+        popup->payWhatIsOwed();
+    saveOnLeaving();
 }
 
 void enterForeground() {

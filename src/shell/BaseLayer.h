@@ -29,6 +29,10 @@ public:
     /// An override calls this first.
     virtual bool init();
 
+    /// Called on each open popup before the game saves on its way to the background, from which it may never return.
+    /// A popup that is still showing the player something they have won credits it now.
+    virtual void payWhatIsOwed() {}
+
     /// What the router opened this screen as; nothing for the layer of a scene. Already known in `init`.
     std::optional<LayerType> layerType() const { return openedAs; }
 

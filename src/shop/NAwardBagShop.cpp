@@ -1,7 +1,7 @@
 #include "shop/NAwardBagShop.h"
 
-#include "engine/ui/ImageView.h"
 #include "lottery/LotteryManager.h"
+#include "screens/common/PrizeCard.h"
 #include "screens/common/PrizeFlight.h"
 #include "shell/CustomsManager.h"
 #include "shell/LayerManager.h"
@@ -11,30 +11,8 @@
 namespace vork {
 namespace {
 
-constexpr float kCurrencyScale = 0.4f;
 /// Long enough for the cover to lift and the prizes to land.
 constexpr float kPayOutSeconds = 2.2f;
-
-struct Pose {
-    float scale;
-    Vec2 offset;
-};
-
-/// How each skill's picture stands on its card, by role and slot.
-constexpr Pose kSkillPoses[kRoles.size()][kSkillNos.size()] = {
-    {{1.3f, {0, 0}}, {1.3f, {0, 60}}, {1.3f, {0, 60}}},   // green
-    {{1.5f, {10, 20}}, {1.5f, {0, 30}}, {1.5f, {0, 30}}}, // yellow
-    {{1.5f, {10, 5}}, {1.5f, {0, 30}}, {1.5f, {0, 10}}},  // blue
-    {{1.5f, {0, 20}}, {1.5f, {0, 40}}, {1.5f, {0, 15}}},  // purple
-    {{1.5f, {0, 20}}, {1.5f, {0, 30}}, {1.3f, {0, 25}}},  // red
-};
-
-void showSkill(ui::ImageView& icon, const Skill& skill) {
-    const Pose& pose = kSkillPoses[&skill.role() - kRoles.data()][static_cast<int>(skill.no) - 1];
-    icon.setPicture(skill.gradePicture(1));
-    icon.setScale(pose.scale);
-    icon.setPosition(icon.position() + pose.offset);
-}
 
 HeaderCounter counterOf(const CurrencyPrize& prize) {
     switch (prize.type) {
@@ -48,7 +26,7 @@ HeaderCounter counterOf(const CurrencyPrize& prize) {
 PrizeFlight flightOf(const CurrencyPrize& prize) {
     const bool isEnergy = counterOf(prize) == HeaderCounter::Energy;
     const float scale = isEnergy ? 0.14f : 0.5f;
-    return {.picture = isEnergy ? "power_normal.png" : prize.flyPicture,
+    return {.picture = prize.flyPicture,
             .startScale = scale,
             .grownScale = 2 * scale,
             .arrivalScale = scale,
@@ -78,19 +56,12 @@ Node* NAwardBagShop::item(std::size_t index) {
 
 void NAwardBagShop::showPrize(std::size_t index, const LotteryAward& award) {
     awards[index] = award;
-    auto* icon = item(index)->find<ui::ImageView>("item_icon");
-    auto* amount = item(index)->find<ui::Text>("item_num");
-    item(index)->find("flag")->setVisible(award.surpriseFlag);
-    icon->setScale(kCurrencyScale);
-    if (const CurrencyPrize* prize = award.currency()) {
-        icon->setPicture(award.surpriseFlag ? prize->surpriseIcon : prize->itemPicture);
-        amount->setNumber(award.awardNum);
-    } else if (const auto color = award.skillColor()) {
-        showSkill(*icon, skillOf(*color, award.skillNo));
-        amount->setVisible(false);
-        // A hero is wider than its card.
+    showPrizeOnCard(*item(index), award);
+    Node* icon = item(index)->find("item_icon");
+    icon->setPosition(icon->position() + prizeOffset(award));
+    // A hero is wider than its card.
+    if (award.skillColor())
         item(index)->setLocalZ(1);
-    }
 }
 
 void NAwardBagShop::closeView() {

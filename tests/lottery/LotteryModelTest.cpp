@@ -180,5 +180,28 @@ TEST_F(LotteryModel, CreditsEachKindToItsOwnValue) {
     EXPECT_EQ(data.getUserOrginData(), expected);
 }
 
+TEST_F(LotteryModel, ReportsAmountsAndSkills) {
+    using Call = test::RecordingHost::Call;
+    reach(12);
+    data.updateUserData(Key::Id, "7");
+    data.setNumber(Key::Xiancao, 80);
+    lottery.reportLotteryMessage({Type::Xiancao, 30, SkillNo::None, true});
+    lottery.setLotteryBuyFlag(true);
+    lottery.reportLotteryMessage({Type::MaxPower, 1});
+    lottery.reportLotteryMessage({Type::BlueSkill, 0, SkillNo::Two, true});
+    lottery.reportLotteryMessage({});
+
+    ASSERT_EQ(host.analytics.size(), 5u);
+    EXPECT_EQ(host.analytics[0], (Call{"event", "Chou_Jiang",
+                                       "{Category=Free, Degree=25, Goods_Num=XianCao_30, Goods_Type=Goods_XianCao, "
+                                       "Surprise=True, Uid=7}"}));
+    EXPECT_THAT(host.analytics[1], ElementsAre(::testing::_, "ChouJiang", "XianCao", "30", "80"));
+    EXPECT_EQ(host.analytics[2].back(), "{Category=Diamond, Degree=150, Goods_Num=Power_FenMu_1, "
+                                        "Goods_Type=Goods_Power_FenMu, Surprise=False, Uid=7}");
+    EXPECT_EQ(host.analytics[4],
+              (Call{"event", "Role_Jihuo",
+                    "{Lottery_No=0, PassLevel=12, Skill_Level=Blue_Two_12, Skill_Name=Blue_Two, Uid=7}"}));
+}
+
 } // namespace
 } // namespace vork

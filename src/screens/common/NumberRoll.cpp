@@ -5,15 +5,20 @@
 
 namespace vork {
 
-void rollNumber(ui::Text& counter, int amount) {
+void rollNumber(Node& owner, long long start, int amount, const std::function<void(long long)>& show, Callback done) {
     constexpr float kStepSeconds = 0.1f;
-    long long total = toInt(counter.text());
+    long long total = start;
     float delay = 0;
     for (const int part : LotteryManager::splitTheAward(amount)) {
         total += part;
         delay += kStepSeconds;
-        counter.runAfter(delay, [&counter, total] { counter.setNumber(total); });
+        owner.runAfter(delay, [show, total] { show(total); });
     }
+    owner.runAfter(delay, std::move(done));
+}
+
+void rollNumber(ui::Text& counter, int amount) {
+    rollNumber(counter, toInt(counter.text()), amount, [&counter](long long total) { counter.setNumber(total); }, {});
 }
 
 } // namespace vork

@@ -13,7 +13,6 @@
 #include "shell/ResourceNames.h"
 #include "shell/ThreadUtil.h"
 
-#include <cctype>
 #include <fmt/core.h>
 
 namespace vork {
@@ -23,12 +22,6 @@ using enum UserDataKey;
 
 GameDataManager& data() {
     return GameDataManager::getInstance();
-}
-
-std::string capitalised(std::string_view word) {
-    std::string text(word);
-    text.front() = static_cast<char>(std::toupper(text.front()));
-    return text;
 }
 
 void reportPayment(const UpgradeNeed& paid, bool withDiamonds) {
@@ -42,7 +35,7 @@ void reportPayment(const UpgradeNeed& paid, bool withDiamonds) {
 }
 
 void reportUpgrade(const Skill& skill) {
-    const std::string label = fmt::format("Role_{}_{}", capitalised(skill.role().word), capitalised(skill.slotWord()));
+    const std::string label = "Role_" + skill.reportName();
     const std::string degree = data().getUserData(skill.degreeKey());
     const std::string level = data().getUserData(PassLevel);
     AnalyseDataManager::reportCustomEvent(analytics::event::kRoleUpgrade,
