@@ -71,7 +71,7 @@ public:
     static void updateGameStep(const std::string& steps);
     /// Read once, as loading ends: 0 switches sound and music off, 1 on.
     static void updateSouceStatus(int mode);
-    /// Chooses how the shops show their prices.
+    /// Kept for the session. No shop reads it, because goods cost no money.
     static void reportPayMode(int mode);
     /// Accepted and ignored: the game picks its own sales.
     static void updateLimitShopData(const std::string&, const std::string&, const std::string&, const std::string&) {}

@@ -52,8 +52,10 @@ void countWin(int level) {
 void updateAndSaveData(int level) {
     GameDataManager& data = GameDataManager::getInstance();
     CustomsManager::getInstance().updateTempData(TempDataType::CurrentLevel, level + 1);
-    if (data.number(UserDataKey::PassLevel) <= level)
+    if (data.number(UserDataKey::PassLevel) <= level) {
         data.setNumber(UserDataKey::PassLevel, level + 1);
+        data.updateUserDegree();
+    }
     ResManager::getInstance().commitDataToFile(kUserDocument);
     data.beginGame();
     JniDataManager::getInstance().playerAsync();
