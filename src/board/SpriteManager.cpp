@@ -114,7 +114,10 @@ void SpriteManager::continueLevel() {
 }
 
 void SpriteManager::relayoutByProp() {
-    if (board && !board->tutorial.prescribesChain())
+    if (!board)
+        return;
+    board->reshuffle.allowNotice();
+    if (!board->tutorial.prescribesChain())
         board->reshuffle.dealCheckLayout(true);
 }
 

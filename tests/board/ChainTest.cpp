@@ -153,6 +153,14 @@ TEST_F(ChainTest, PropsActOnTheTouchedPiece) {
     EXPECT_TRUE(isSound());
 }
 
+TEST_F(ChainTest, ABombSendsAColourlessBulletToTheGreenHero) {
+    load({"r r r- B", "r y r"});
+    level.armed = BoardProp::Bullet;
+    play({{2, 1}});
+    play({{1, 0}, {2, 1}, {3, 0}});
+    EXPECT_EQ(level.struck, (std::map<SpriteType, int>{{Red, 5}, {Green, 1}}));
+}
+
 TEST_F(ChainTest, ABombDoesNotRecolourTheColourlessBulletThatCarriesTheSkill) {
     load({"B y r r-", "g r r g"});
     level.armed = BoardProp::Bullet;

@@ -183,6 +183,18 @@ TEST_F(TurnTest, AnEarthBombThatIsHitRestsForATurnAndItsBombOutlastsHits) {
     EXPECT_EQ(at({4, 0})->picture(), "block_tuzha.png");
 }
 
+TEST_F(TurnTest, WhatAnEarthBlockSendsOutFitsItsCellBeforeAndAfterAFall) {
+    load({"E # P", "g # y", "r r r"});
+    const Ref<GBaseSprite> bomb = at({1, 1});
+    EXPECT_EQ(bomb->scaleX(), 1);
+    EXPECT_NEAR(bomb->boundingBox().size().width, 48, 8);
+    EXPECT_NEAR(at({3, 1})->boundingBox().size().width, 48, 8);
+    play({{1, 2}, {2, 2}, {3, 2}});
+    wait(1);
+    EXPECT_EQ(bomb->cell.y, 2);
+    EXPECT_EQ(bomb->boundingBox().size().width, 48);
+}
+
 TEST_F(TurnTest, NothingPendingReachesTheNextBoard) {
     load({"[r] [r] [r] g g g"});
     board.relayoutByProp();

@@ -50,6 +50,11 @@ protected:
         EXPECT_TRUE(board().chainCells() == chain);
         for (const Cell cell : chain)
             EXPECT_GT(board().getSPByIndex(cell)->globalZ(), 0) << "under the mask: " << cell.x << ',' << cell.y;
+        // The mask hides the other colours already; only an area piece dims them as well.
+        if (std::ranges::none_of(chain, [](Cell cell) { return isAround(board().getSPByIndex(cell)->type); })) {
+            for (const Cell cell : kAllCells)
+                EXPECT_EQ(board().getSPByIndex(cell)->opacity(), 255);
+        }
         game->release();
         EXPECT_EQ(steps(), before - 1);
     }

@@ -58,8 +58,9 @@ void SkillPreview::dealSkill() {
         piece->setSelfRotate(mark.turned);
         if (piece->isMarked())
             marked.emplace_back(piece);
-        // A colourless bullet that a bomb takes goes to the green hero, whom every player has.
-        if (piece->isCommanBullet() && !piece->isSelect() && !piece->converted)
+        // A colourless bullet that a bomb takes goes to the green hero, whom every player has, unless it has a skill to
+        // fire or to hand on.
+        if (piece->isCommanBullet() && isPlain(piece->type) && (holders.empty() || holders.back().piece != piece))
             piece->type = piece->bombed ? SpriteType::Green : colorOf(chain.type);
     }
     bombReached = marks.bombReached;

@@ -5,6 +5,8 @@
 #include "shell/AcManager.h"
 #include "shell/GameConfig.h"
 
+#include <utility>
+
 namespace vork {
 
 void GBaseSprite::setType(SpriteType newType) {
@@ -22,6 +24,10 @@ void GBaseSprite::setSelfRotate(bool turned) {
 }
 
 void GBaseSprite::wobble(float delay) {
+    if (std::exchange(sentOut, false)) {
+        setScale(kPieceScale);
+        exeAction();
+    }
     AcManager::getInstance().exeSnake(this, delay, {});
 }
 

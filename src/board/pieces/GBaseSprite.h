@@ -49,6 +49,8 @@ public:
     bool settled = true;
     /// A diamond laid by the tile map that has never moved; reshuffles leave it alone.
     bool onStartCell = false;
+    /// An earth block has sent it out, and it stands at scale 1 with a picture made for that, until it first wobbles.
+    bool sentOut = false;
     /// Chosen this turn as a good place for an egg.
     bool eggTarget = false;
 

@@ -52,7 +52,7 @@ public:
     void exeAction() override {
         const PieceKind& kind = *kindOf(type);
         if (life > 0 || kind.life == kUnbreakable) {
-            showPicture(kind.pictures[std::clamp(life, 1, static_cast<int>(kind.pictures.size())) - 1]);
+            showPicture(livePicture(kind));
         } else if (kind.fate == Fate::Leaves) {
             fallApart(kind);
             SpriteManager::getInstance().removeNode(this);
@@ -72,6 +72,12 @@ protected:
     }
 
 private:
+    std::string_view livePicture(const PieceKind& kind) const {
+        if (sentOut)
+            return type == SpriteType::Bomb ? "prop_zhdan_sent.png" : "block_bingdu_sent.png";
+        return kind.pictures[std::clamp(life, 1, static_cast<int>(kind.pictures.size())) - 1];
+    }
+
     void fallApart(const PieceKind& kind) {
         const int amount = type == SpriteType::Fence ? fenceReward(currentLevel()) : kind.rewardAmount;
         if (amount > 0) {

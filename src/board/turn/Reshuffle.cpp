@@ -24,17 +24,21 @@ Cells movableCells(const BoardGrid& grid) {
 
 void Reshuffle::dealCheckLayout(bool byProp) {
     forProp = forProp || byProp;
-    if (phase == Phase::Announced || phase == Phase::Due)
-        return;
     if (firstLayout) {
         phase = Phase::Due;
         return;
     }
     AudioPlayer::getInstance().playSound(SoundType::Reshuffle);
-    if (std::exchange(mayShowNotice, false) || byProp)
-        board.stage.moveSpAction("image/re_layout.png");
+    showRelayoutAlert();
+    if (phase == Phase::Announced || phase == Phase::Due)
+        return;
     phase = Phase::Announced;
     board.stage.after(kNoticeSeconds, [this] { phase = Phase::Due; });
+}
+
+void Reshuffle::showRelayoutAlert() {
+    if (std::exchange(mayShowNotice, false))
+        board.stage.moveSpAction("image/re_layout.png");
 }
 
 void Reshuffle::update() {

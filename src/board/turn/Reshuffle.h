@@ -19,12 +19,13 @@ public:
 
     /// The player has seen the board; until then a reshuffle is silent and instant.
     void endFirstLayout() { firstLayout = false; }
-    /// The banner shows once between two touches.
+    /// The banner shows once for each touch, and for each use of the prop.
     void allowNotice() { mayShowNotice = true; }
 
 private:
     enum class Phase { None, Announced, Due, Sliding };
 
+    void showRelayoutAlert();
     void dealRelayout();
     void rearrange(const Cells& from, const Cells& to);
 

@@ -68,6 +68,8 @@ GBaseSprite& Resolutions::spawn(SpriteType type, Cell cell) {
 void Resolutions::sendOut(SpriteType type, Cell from, Cell to) {
     GBaseSprite& piece = spawn(type, to);
     const Action flight = act::spawn({act::scaleTo(kGrowSeconds, 1), act::moveTo(kGrowSeconds, piece.position())});
+    piece.sentOut = true;
+    piece.exeAction();
     piece.setLocalZ(kSentOutZ);
     piece.setPosition(board.grid.centreOf(from));
     piece.runAction(act::sequence({flight, act::call(effect())}));

@@ -29,7 +29,6 @@ void Tutorial::initFirstHelp() {
 
 void Tutorial::beginTurn() {
     ++step;
-    shading = true;
     showNewAlert();
 }
 
@@ -100,6 +99,7 @@ void Tutorial::onJoining(const Piece& piece) {
 }
 
 void Tutorial::endNewHelp(int delivered) {
+    shading = true;
     if (!prescribesChain() || delivered < std::ssize(handPath()))
         return;
     display.removeHelp();
@@ -124,7 +124,7 @@ bool Tutorial::allowsTouch(Cell cell) const {
 }
 
 bool Tutorial::allowsDrag(Cell cell) const {
-    return !lesson || !board.flags.chainTip || std::ranges::count(handPath(), cell) > 0;
+    return !lesson || !board.flags.chainTip || std::count(handPath().begin() + 1, handPath().end(), cell) > 0;
 }
 
 bool Tutorial::istHelpReBack(int length) const {
