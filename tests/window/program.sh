@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The game's program: what it refuses, and that a signal saves before it quits.
+# The game's program: what it refuses, that it runs once installed, and that a signal saves before it quits.
 source "$(dirname "$0")/common.sh"
 
 # refuses WORDS COMMAND...: the command fails with one line that holds the words.
@@ -15,11 +15,12 @@ refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY "$build/vork" --save-dir 
 cp "$build/vork" "$scratch/"
 refuses "assets are missing" "$scratch/vork" --save-dir "$saves"
 
+cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
 cd /
 for signal in TERM INT; do
     rm -rf "$saves"
     # A background job starts with SIGINT ignored.
-    launch Vork env --default-signal=INT "$build/vork" --save-dir "$saves"
+    launch Vork env --default-signal=INT "$scratch/prefix/bin/vork" --save-dir "$saves"
     eventually grep -qsE '"first_load": ?"1"|"exit_game_check": ?"1"' "$saves/userinfo4_6.json"
     refuses "$saves" "$build/vork" --save-dir "$saves"
     kill -$signal "$pid"
