@@ -12,6 +12,11 @@ constexpr float kDealSeconds = 1;
 
 } // namespace
 
+Vec2 BaoXiangLayer::Box::iconPoint() const {
+    const Node* icon = face->find("item_icon");
+    return icon->localToWorld(icon->size().center());
+}
+
 void BaoXiangLayer::initAwardItemView(Box& box, const LotteryAward& award) {
     box.prize = award;
     showPrizeOnCard(*box.face, award);

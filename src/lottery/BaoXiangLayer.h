@@ -39,7 +39,8 @@ private:
         /// As much of it as has been won but not yet credited.
         LotteryAward owed;
 
-        Vec2 iconPoint() const { return face->find("item_icon")->worldPosition(); }
+        /// The middle of the prize's picture, in the world.
+        Vec2 iconPoint() const;
         void payAll();
         void payPart(int amount);
     };
