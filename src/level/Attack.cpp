@@ -42,11 +42,12 @@ void Attack::setAlert(float value, SpriteType chainType, const std::vector<Color
     preview = {value, hits.size() <= 1 ? chainType : SpriteType::None, multiplier, hits};
     creditedSeat = seatOf(chainType).value_or(creditedSeat);
     level.skills.showSkillProgress(hits);
-    level.heroes.highlight(seatOf(chainType));
-    if (!level.monster.isShown())
+    level.heroes.showEnemySelectedBg(level.state.heroes.getHeroIndexByType(chainType));
+    // A monster that is still on its way in takes the damage too.
+    if (level.state.monsters.remaining() == 0)
         return;
     const Enemy& monster = *level.state.monsters.current();
-    if (monster.isImmuneTo(chainType))
+    if (level.monster.isShown() && monster.isImmuneTo(chainType))
         level.monster.life.pulseMianyi();
     level.monster.life.updateInfo(monster, value, multiplier);
 }
@@ -54,7 +55,7 @@ void Attack::setAlert(float value, SpriteType chainType, const std::vector<Color
 void Attack::hideProAlert() {
     level.monster.life.hideAttackBei();
     level.skills.hideSkillInfo();
-    level.heroes.highlight(std::nullopt);
+    level.heroes.hideEnemySelectedBg();
 }
 
 void Attack::reBack() {
@@ -69,7 +70,7 @@ void Attack::changeGoal(const std::vector<SpriteType>& destroyed, int arrivals) 
     expected = arrivals;
     arrived = 0;
     bombSoundDue = true;
-    state.heroes.changeValue(std::exchange(preview.hits, {}));
+    reduceGoal();
 
     level.steps.removeStepNum(--state.stepsLeft);
     if (state.stepsLeft <= kFewSteps)
@@ -80,6 +81,10 @@ void Attack::changeGoal(const std::vector<SpriteType>& destroyed, int arrivals) 
     for (const SpriteType type : destroyed)
         state.goals.countDestroyed(type);
     level.goals.dynamicChange(state.getNotGoal());
+}
+
+void Attack::reduceGoal() {
+    level.state.heroes.changeValue(std::exchange(preview.hits, {}));
 }
 
 void Attack::attack(SpriteType color, const PieceList& pieces, SpriteType chainType) {
@@ -150,7 +155,7 @@ void Attack::callback(GBaseSprite& piece, bool hits) {
         return;
     if (hits && arrived == 0)
         showImpact();
-    level.state.goals.countArrival(piece);
+    level.state.goals.updateGoal(piece);
     level.goals.dynamicChange(level.state.getNotGoal());
     if (hits)
         level.monster.playHit();
@@ -167,7 +172,7 @@ void Attack::showImpact() {
 }
 
 void Attack::finishChain() {
-    level.monster.playNormal();
+    level.monster.playEnemyAnim(MonsterState::Normal);
     level.state.counts.countChain(creditedSeat, preview.multiplier);
     setReal();
     level.outcome.dealResult();
@@ -188,7 +193,10 @@ void Attack::setReal() {
     for (const LevelMonster& monster : beaten)
         reward(monster);
     level.goals.dynamicChange(level.state.getNotGoal());
-    level.monster.changeEnemy();
+    if (monsters.remaining() > 0)
+        level.monster.changeEnemy();
+    else
+        level.monster.banish();
 }
 
 void Attack::reward(const LevelMonster& beaten) {

@@ -31,6 +31,8 @@ private:
         std::vector<ColorHits> hits;
     };
 
+    /// Turns the previewed hits into charge.
+    void reduceGoal();
     void vanish(const PieceList& pieces);
     void bounceOff(GBaseSprite& piece, float delay);
     void strike(GBaseSprite& piece, float delay);

@@ -36,7 +36,7 @@ void Outcome::dealResult() {
     if (state.isWin()) {
         lock();
         CustomsManager::getInstance().updateTempData(TempDataType::StepsLeftAtEnd, state.stepsLeft);
-        showWinBanner();
+        showGameEffect();
     } else if (state.isLoss()) {
         lock();
         dealLoss();
@@ -48,7 +48,7 @@ void Outcome::lock() {
     level.skills.hideSkillInfo();
 }
 
-void Outcome::showWinBanner() {
+void Outcome::showGameEffect() {
     const Size screen = Director::instance().visibleSize();
     const float y = screen.height / 2 + 200;
     const auto banner = make<Sprite>("image/game_win.png");
@@ -67,7 +67,8 @@ void Outcome::dealWin() {
     if (!isStepBonusDue())
         return dealAlertWin(2.3f);
     level.timeline.after(1.5f, [this] {
-        WinEndManager::getInstance().dealWinEnd(level.state, level.steps.worldPosition(), [this] { dealAlertWin(0.3f); });
+        WinEndManager::getInstance().dealWinEnd(level.state, level.steps.worldPosition(),
+                                                [this] { dealAlertWin(0.3f); });
     });
 }
 

@@ -23,7 +23,8 @@ public:
 
 private:
     void lock();
-    void showWinBanner();
+    /// The banner that opens the win.
+    void showGameEffect();
     void dealWin();
     bool isStepBonusDue() const;
     void dealAlertWin(float delay);

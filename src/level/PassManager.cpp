@@ -40,7 +40,7 @@ void PassManager::initMap(Node& gameLayer) {
     gameLayer.addChild(layout);
 
     run = std::make_unique<Level>(figures, level, gameLayer, *layout);
-    seatHeroes();
+    initSkillInfo();
     auto& props = PropManager::getInstance();
     props.initView(gameLayer, *layout->find("prop_layer"));
     props.showProp();
@@ -48,7 +48,7 @@ void PassManager::initMap(Node& gameLayer) {
     props.dealProp();
 }
 
-void PassManager::seatHeroes() {
+void PassManager::initSkillInfo() {
     for (std::size_t seat = 0; seat < kSeatCount; ++seat)
         figures.heroes.initPerRole(seat, GameDataManager::getInstance().getCurrentRoleSkillInfo(kSeats[seat].role));
     run->heroes.initShowRole(figures.heroes);
@@ -69,6 +69,7 @@ void PassManager::changeMap() {
     figures.reSet(data.getLevelGoalMap(), data.getLevelEnemyMap(), data.levelStepLimit());
     run->turn.reset();
     run->attack.hideProAlert();
+    run->attack.reBack();
     run->steps.reset(figures.stepsLeft);
     run->goals.showPassInfo(figures.getNotGoal());
     run->monster.showEnemy();
@@ -84,7 +85,7 @@ void PassManager::changeMap() {
 
 void PassManager::reStart() {
     if (run)
-        seatHeroes();
+        initSkillInfo();
     changeMap();
 }
 
@@ -122,12 +123,17 @@ void PassManager::onPauseClick(bool paused) {
         return;
     GameConfig::getInstance().isPause = paused;
     run->skills.close();
-    run->heroes.setVisible(!paused);
-    run->monster.setPaused(paused);
+    showRole(paused);
+}
+
+void PassManager::showRole(bool hidden) {
+    run->heroes.setVisible(!hidden);
+    run->monster.setPaused(hidden);
 }
 
 bool PassManager::isDecided() const {
-    return SpriteManager::getInstance().flags.levelOver || CustomsManager::getInstance().flag(TempDataType::OutOfStepsOpen);
+    return SpriteManager::getInstance().flags.levelOver ||
+           CustomsManager::getInstance().flag(TempDataType::OutOfStepsOpen);
 }
 
 void PassManager::dealShowkillInfo(float y) {
@@ -167,7 +173,7 @@ LevelStanding PassManager::standing() const {
 }
 
 Vec2 PassManager::getHeroPointByColor(SpriteType color) const {
-    return run->heroes.centerOf(seatOf(color).value_or(0));
+    return run->heroes.getHeroCenter(seatOf(color).value_or(0));
 }
 
 Node* PassManager::monsterFigure() const {

@@ -97,7 +97,9 @@ public:
     void onBoardCleared() override;
 
 private:
-    void seatHeroes();
+    /// Seats the heroes with the skills chosen for them.
+    void initSkillInfo();
+    void showRole(bool hidden);
 
     LevelState figures;
     std::unique_ptr<Level> run;

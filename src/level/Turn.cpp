@@ -26,18 +26,22 @@ void Turn::releaseThrow() {
 
 void Turn::sendSkill() {
     auto& board = SpriteManager::getInstance();
-    bool anyThrown = monsterIsThrowing;
+    bool heroThrew = false;
     for (std::size_t seat = 0; seat < kSeatCount; ++seat) {
         auto& hero = level.state.heroes.seats[seat];
         if (!hero || !hero->isCharged())
             continue;
-        anyThrown = true;
+        heroThrew = true;
         hero->charge = 0;
         ++level.state.counts.skills[seat];
-        board.sendSkill(hero->skillSprite, level.heroes.centerOf(seat));
+        board.sendSkill(hero->skillSprite, level.heroes.getHeroCenter(seat));
     }
-    if (!anyThrown)
-        board.resumeGame();
+    moveCheck(heroThrew);
+}
+
+void Turn::moveCheck(bool heroThrew) {
+    if (!heroThrew && !monsterIsThrowing)
+        SpriteManager::getInstance().resumeGame();
 }
 
 } // namespace vork

@@ -13,11 +13,12 @@ public:
     /// A new board's first fill brings no monster turn.
     void reset() { isFirstInit = true; }
     void sendEnemySkill();
-    /// Hands the turn back at once if nothing was thrown; otherwise the board does after the last landing.
     void sendSkill();
 
 private:
     void releaseThrow();
+    /// Hands the turn back at once if nothing was thrown; otherwise the board does after the last landing.
+    void moveCheck(bool heroThrew);
 
     Level& level;
     bool isFirstInit = true;

@@ -108,7 +108,6 @@ void WinEndManager::fireBombs() {
 void WinEndManager::moveElement(GBaseSprite& piece, Token token) {
     auto* sprite = layer->add<Sprite>(tokenPicture);
     sprite->setLocalZ(kToken);
-    sprite->setScale(0.6f);
     sprite->setVisible(token != Token::Blast);
     sprite->setPosition(start);
     const Vec2 point = piece.position();
@@ -126,7 +125,8 @@ void WinEndManager::land(GBaseSprite& piece, Token token, Vec2 point) {
     board.removeNode(&piece);
     AudioPlayer::getInstance().playSound(SoundType::BonusStep);
     const bool diamond = token == Token::Trigger;
-    CustomsManager::getInstance().updateGameData(diamond ? TempDataType::CollectedDiamonds : TempDataType::CollectedXiancao, 1);
+    CustomsManager::getInstance().updateGameData(
+        diamond ? TempDataType::CollectedDiamonds : TempDataType::CollectedXiancao, 1);
     board.rewardProp(diamond ? SpriteType::Diamond : SpriteType::Xiancao, 1, point);
 }
 

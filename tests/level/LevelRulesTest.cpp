@@ -62,15 +62,15 @@ TEST(Damage, TheLastMonsterIsBeatenOnlyOnce) {
 
 TEST(Goals, CountTheirOwnPiecesAndTheColourlessBulletAndStopAtZero) {
     GoalList goals({{GoalType::Red, 3}, {GoalType::Monster, 4}, {GoalType::Fence, 2}, {GoalType::Diamond, 1}});
-    goals.countArrival(piece(RedAround));
-    goals.countArrival(piece(Blue));
+    goals.updateGoal(piece(RedAround));
+    goals.updateGoal(piece(Blue));
     goals.countDestroyed(Stake);
     goals.countDestroyed(Diamond);
     goals.countDestroyed(Diamond);
-    goals.countArrival(piece(Blue, PieceClass::CommanBullet));
+    goals.updateGoal(piece(Blue, PieceClass::CommanBullet));
 
-    EXPECT_THAT(goals.goals(),
-                ElementsAre(LevelGoal{GoalType::Red, 1}, LevelGoal{GoalType::Fence, 1}, LevelGoal{GoalType::Diamond, 0}));
+    EXPECT_THAT(goals.goals(), ElementsAre(LevelGoal{GoalType::Red, 1}, LevelGoal{GoalType::Fence, 1},
+                                           LevelGoal{GoalType::Diamond, 0}));
     EXPECT_EQ(goals.colorTotal(), 3);
 }
 
@@ -137,8 +137,8 @@ TEST(Summary, ListsGoalsAndSeatsInOrderAndARestartClearsTheCounts) {
     state.counts.countChain(*seatOf(Yellow), AttackLevel::Times20);
     ++state.counts.skills[*seatOf(Green)];
 
-    const StringMap expected{{"step", "9"},           {"goal", "1,0"},       {"x10", "0,1,0,0,0"}, {"x12", "0,0,0,0,0"},
-                             {"x15", "0,0,0,0,0"},    {"x20", "0,0,0,0,1"},  {"cd", "0,0,1,0,0"},  {"difficulty", "40"},
+    const StringMap expected{{"step", "9"},           {"goal", "1,0"},      {"x10", "0,1,0,0,0"}, {"x12", "0,0,0,0,0"},
+                             {"x15", "0,0,0,0,0"},    {"x20", "0,0,0,0,1"}, {"cd", "0,0,1,0,0"},  {"difficulty", "40"},
                              {"level", "0,0,12,0,0"}, {"type", "0,0,3,0,0"}};
     EXPECT_EQ(state.summary(40), expected);
 

@@ -125,7 +125,12 @@ TEST_F(LevelRunTest, PiecesBounceOffAnImmuneMonsterButStillCountForTheirGoal) {
     stage({.goals = "1-G,9-Y", .monsters = monsterOf(10000, 2)});
     EXPECT_TRUE(game->isShown("big_pro"));
     EXPECT_EQ(game->picture("mianyiIcon"), "ui/game/mianyi_green.png");
-    playTurn(Green);
+    EXPECT_FALSE(game->isShown("shield"));
+    game->hold(paint(Green));
+    EXPECT_TRUE(game->isShown("shield"));
+    game->release();
+    EXPECT_FALSE(game->isShown("shield"));
+    drive::waitForTurn(*game);
     EXPECT_THAT(takeCallsTo("playEffect"), Contains("sound/enmey_mianyi.mp3"));
     EXPECT_EQ(level().state().monsters.lifeLeft(), 10000);
     EXPECT_EQ(game->text("iconTxt_fnt_2_1"), "6");
@@ -135,7 +140,11 @@ TEST_F(LevelRunTest, ABeatenMonsterDoesNotComeBack) {
     stage({.goals = "2-G,99-D", .monsters = monsterOf(400) + monsterOf(100)});
     playTurn(Green);
     ASSERT_EQ(level().monsterFigure(), nullptr) << "the second monster must still be on its way";
-    playTurn(Red);
+    game->hold(paint(Red));
+    EXPECT_TRUE(game->isShown("attack_value_alert_n"));
+    EXPECT_EQ(game->text("attack_value_alert_n"), "165/50");
+    game->release();
+    drive::waitForTurn(*game);
     game->wait(2);
     EXPECT_FALSE(isMonsterDrawn());
 

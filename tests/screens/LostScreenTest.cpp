@@ -1,3 +1,4 @@
+#include "board/SpriteManager.h"
 #include "screens/ResultFixture.h"
 #include "screens/result/GoalsLeftDialog.h"
 
@@ -19,10 +20,27 @@ protected:
         game->wait(1);
     }
 
-    void findNoChains() {
-        PassManager::getInstance().dealNotMatch();
-        await(LayerType::GameFailStep);
-        game->wait(0.6);
+    /// Leaves three free pieces among thick slime, and links them. The monster then slimes one of the three that fall
+    /// in, and no shuffle can make a chain of the other two.
+    void playTheBoardDead(int steps) {
+        constexpr int kLevel = 7;
+        play(kLevel);
+        StringMap table = data().getLevelOrginData();
+        table[levelGoalsKey(kLevel)] = "1-G,15-D";
+        table[levelGuaiKey(kLevel)] = "1-90000-2-1-3-0-0-0-3";
+        table[levelNormalKey(kLevel)] = std::to_string(steps) + ",1";
+        data().setLevelOrginData(table);
+        enter(kLevel);
+
+        const Cells chain{{4, 0}, {5, 0}, {6, 0}};
+        for (const Cell cell : kInnerCells) {
+            GBaseSprite* piece = SpriteManager::getInstance().getSPByIndex(cell);
+            if (!piece || !piece->isBullet())
+                continue;
+            piece->setType(SpriteType::Red);
+            piece->coverLife = std::ranges::count(chain, cell) > 0 ? 0 : 9;
+        }
+        game->chain(chain);
     }
 };
 
@@ -114,8 +132,10 @@ TEST_F(LostScreen, TheRoleButtonCountsTheChosenSkillsThatCanBeUpgraded) {
 }
 
 TEST_F(LostScreen, ADeadBoardListsTheGoalsAndItsLostScreenCanRetry) {
-    play(10);
-    findNoChains();
+    playTheBoardDead(20);
+    await(LayerType::GameFailStep);
+    game->wait(0.6);
+    EXPECT_EQ(stepsLeft(), 19);
     EXPECT_EQ(game->text("fs_title"), data().getChineseWord(ChineseKey::LinkOutTitle));
     EXPECT_EQ(game->picture("item_one"), "goal_monster.png");
     EXPECT_EQ(game->text("item_two_num"), "15");
@@ -124,8 +144,8 @@ TEST_F(LostScreen, ADeadBoardListsTheGoalsAndItsLostScreenCanRetry) {
 
     game->tap("fs_close");
     const auto calls = game->takeCalls();
-    EXPECT_THAT(calls, Contains(Call{"levelFail", "Level_10", "GAME_FAIL"}));
-    EXPECT_THAT(summaryIn(calls), AllOf(says("rest=3"), says("goal=5,15")));
+    EXPECT_THAT(calls, Contains(Call{"levelFail", "Level_7", "GAME_FAIL"}));
+    EXPECT_THAT(summaryIn(calls), AllOf(says("rest=3"), says("goal=1,15")));
     EXPECT_EQ(number("limit_count_level"), 0);
 
     // This lost screen lies on the scene, not on the game layer.
@@ -133,6 +153,19 @@ TEST_F(LostScreen, ADeadBoardListsTheGoalsAndItsLostScreenCanRetry) {
     EXPECT_FALSE(game->isOpen(LayerType::GameFail));
     drive::waitForTurn(*game);
     EXPECT_TRUE(drive::playMove(*game));
+}
+
+TEST_F(LostScreen, StepsAddedToADeadBoardLeadToTheNotice) {
+    playTheBoardDead(1);
+    await(LayerType::GoonBag);
+    game->wait(3);
+    // A lost level's monster holds its fire, so the piece that it would have taken is slimed here.
+    SpriteManager::getInstance().getSPByIndex({5, 0})->coverLife = 9;
+    EXPECT_THAT(game->popups(), ElementsAre(LayerType::GoonBag));
+
+    game->tap("assure_btn");
+    await(LayerType::GameFailStep);
+    EXPECT_EQ(stepsLeft(), 5);
 }
 
 TEST_F(LostScreen, GrantedStepsCloseTheListOfGoalsAndPlayGoesOn) {

@@ -25,7 +25,7 @@ std::string numbered(std::string_view name, std::size_t line) {
 }
 
 std::string getAlertByType(const LevelGoal& goal) {
-    if (goalIcon(goal.type).empty())
+    if (getIconNameByType(goal.type).empty())
         return {};
     const char* key = goal.type == GoalType::Monster ? "goal_action_defeat"
                       : goal.type == GoalType::Fence ? "goal_action_open"
@@ -50,7 +50,7 @@ void GoalAlertLayer::build() {
 }
 
 void GoalAlertLayer::showAlert(std::size_t line, const LevelGoal& goal) {
-    find<ui::ImageView>(numbered("target_flag", line))->setPicture(goalIcon(goal.type));
+    find<ui::ImageView>(numbered("target_flag", line))->setPicture(getIconNameByType(goal.type));
     auto* text = find<ui::Text>(numbered("target_alert", line));
     text->setText(getAlertByType(goal));
     CommanUtil::setTTFShade(text);
@@ -73,7 +73,8 @@ void GoalAlertLayer::slideIn() {
     const float offScreen = home.x - root.size().width - 10;
     root.setX(offScreen);
     root.setOpacity(50);
-    root.runAction(act::sequence({act::delay(kBannerWait), act::spawn({act::fadeIn(kSlide), act::moveTo(kSlide, home)})}));
+    root.runAction(
+        act::sequence({act::delay(kBannerWait), act::spawn({act::fadeIn(kSlide), act::moveTo(kSlide, home)})}));
 
     constexpr float kBannerEntrance = kBannerWait + kSlide;
     for (std::size_t line = 0; line < kLines; ++line) {

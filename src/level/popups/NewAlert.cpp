@@ -28,7 +28,17 @@ void setGlobalZBelow(Node& node, float z) {
     }
 }
 
-Sprite* addLight(Node& parent, Vec2 point) {
+/// A hand taps: half a second there and half a second back.
+void setNodeAnim(Node* hand, Vec2 way = kHandTap) {
+    AcManager::getInstance().exeMoveUpAndDown(hand, 1, way);
+}
+
+void setTextAnim(ui::Text* text, const std::string& message) {
+    AcManager::getInstance().exeTextAnim(text, kFirstLetterDelay + kLetterDelay, kLetterDelay, message);
+}
+
+/// A patch of light.
+Sprite* addSpHand(Node& parent, Vec2 point) {
     auto* light = parent.add<Sprite>("ui/new_help/image/new_help_mask.png");
     light->setBlend(Blend::Additive);
     light->setPosition(point);
@@ -40,7 +50,7 @@ void lightMonster() {
     Node* monster = PassManager::getInstance().monsterFigure();
     if (!monster)
         return;
-    Sprite* light = addLight(*monster->parent(), monster->boundingBox().center());
+    Sprite* light = addSpHand(*monster->parent(), monster->boundingBox().center());
     light->setScale(2.5f);
     light->setTag(kLightTag);
     light->setLocalZ(depth::kTutorialLight);
@@ -54,13 +64,13 @@ void NewAlert::build() {
     const TutorialStep* step = findTutorialStep(config.guideStep, config.guideState);
     if (!step)
         return;
-    showMessage(*step);
+    setAlertNodeAnim(*step);
     addMaskSprite(*step);
     if (step->hintY)
-        runAfter(kHintDelay, [this, step] { offerToContinue(*step->hintY); });
+        runAfter(kHintDelay, [this, step] { setHandAnim(*step->hintY); });
 }
 
-void NewAlert::showMessage(const TutorialStep& step) {
+void NewAlert::setAlertNodeAnim(const TutorialStep& step) {
     Node* box = find(step.box == TutorialStep::kExplains ? "new_alert" : "new_alert_1");
     box->setVisible(true);
     box->setY(step.boxY);
@@ -68,16 +78,15 @@ void NewAlert::showMessage(const TutorialStep& step) {
         box->setOpacity(0);
         box->runAction(act::fadeIn(0.2f));
     }
-    AcManager::getInstance().exeTextAnim(box->find<ui::Text>("alert_text"), kFirstLetterDelay + kLetterDelay, kLetterDelay,
-                                         DataMapConfig::getInstance().queryChineseWord(step.textKey));
+    setTextAnim(box->find<ui::Text>("alert_text"), DataMapConfig::getInstance().queryChineseWord(step.textKey));
 }
 
-void NewAlert::offerToContinue(float hintY) {
+void NewAlert::setHandAnim(float hintY) {
     Node* hint = find("click_goon");
     hint->setVisible(true);
     if (hintY > 0)
         hint->setY(hintY);
-    AcManager::getInstance().exeMoveUpAndDown(hint->find("hand"), 0.5f, kHandTap);
+    setNodeAnim(hint->find("hand"));
     SpriteManager::getInstance().flags.touchThrough = true;
 }
 
@@ -109,9 +118,9 @@ void NewAlert::onCleanup() {
 void NewAlert::lightCell(Cell cell, bool withHand) {
     const auto& board = SpriteManager::getInstance();
     const Vec2 point = board.toGameLayer(board.getPointByIndex(cell));
-    addLight(*this, point);
+    addSpHand(*this, point);
     if (withHand)
-        AcManager::getInstance().exeMoveUpAndDown(addHand(point + Vec2{30, -42}), 0.5f, kHandTap);
+        setNodeAnim(addHand(point + Vec2{30, -42}));
 }
 
 void NewAlert::lightProp(const Prop& prop) {
@@ -119,14 +128,14 @@ void NewAlert::lightProp(const Prop& prop) {
     if (!button)
         return;
     const Vec2 point = button->worldPosition();
-    addLight(*this, point);
+    addSpHand(*this, point);
     // The button itself lies under the mask.
     auto* icon = add<Sprite>(prop.icon);
     icon->setPosition(point);
     icon->setScale(button->scaleX());
     Sprite* hand = addHand(point + Vec2{-3, 52});
     hand->setRotation(240);
-    AcManager::getInstance().exeMoveUpAndDown(hand, 0.5f, {0, 20});
+    setNodeAnim(hand, {0, 20});
 }
 
 Sprite* NewAlert::addHand(Vec2 point) {

@@ -16,8 +16,10 @@ public:
 private:
     void build() override;
     void onCleanup() override;
-    void showMessage(const TutorialStep& step);
-    void offerToContinue(float hintY);
+    /// Shows the message box.
+    void setAlertNodeAnim(const TutorialStep& step);
+    /// Shows the hint, and lets the next tap move the tutorial on.
+    void setHandAnim(float hintY);
 
     void addMaskSprite(const TutorialStep& step);
     void lightGoals();

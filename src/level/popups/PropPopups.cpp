@@ -36,7 +36,7 @@ void PropShop::build() {
 }
 
 void PropBuyLayer::build() {
-    find<ui::Widget>("close")->setTouchHandler([this](ui::Widget&, ui::TouchPhase) { close(); });
+    find<ui::Widget>("close")->setTouchHandler([this](ui::Widget&, ui::TouchPhase) { pressCloseCurUI(); });
     for (const char* name : {"title", "prop_intro", "prop_value"})
         CommanUtil::setTTFShade(find<ui::Text>(name));
     find<ui::Text>("prop_value")->setText(textFor("prop_value"));

@@ -24,6 +24,8 @@ public:
 
 private:
     void build() override;
+    /// As soon as the button is touched.
+    void pressCloseCurUI() { close(); }
 };
 
 /// Announces the prop that the current level introduces and gives two of it. Nothing in the game opens it yet.

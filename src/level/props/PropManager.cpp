@@ -26,6 +26,11 @@ std::string pictureOf(const Prop& prop, std::string_view look) {
     return fmt::format("ui/game/prop/{}_{}.png", prop.fileWord, look);
 }
 
+/// A tip that was waiting for its prop's first tap has had it.
+void clickFirstProp() {
+    SpriteManager::getInstance().flags.firstTapTip = false;
+}
+
 } // namespace
 
 void PropManager::initView(Node& gameLayer, Node& propLayer) {
@@ -162,7 +167,7 @@ void PropManager::choose(const Prop& prop) {
         return LayerManager::getInstance().replaceLayer(layer.get(), LayerType::PropBuy);
     }
 
-    board.flags.firstTapTip = false;
+    clickFirstProp();
     if (prop.type == PropType::Refresh) {
         board.relayoutByProp();
         removePropNum(prop.type, 1);

@@ -4,7 +4,7 @@
 
 namespace vork {
 
-std::string goalIcon(GoalType type) {
+std::string getIconNameByType(GoalType type) {
     static constexpr std::pair<GoalType, const char*> kIcons[] = {
         {GoalType::Red, "goal_red.png"},         {GoalType::Green, "goal_green.png"},
         {GoalType::Blue, "goal_blue.png"},       {GoalType::Pink, "goal_pink.png"},
@@ -39,7 +39,7 @@ void GoalList::countDestroyed(SpriteType type) {
             --goal.num;
 }
 
-void GoalList::countArrival(const Piece& piece) {
+void GoalList::updateGoal(const Piece& piece) {
     for (LevelGoal& goal : list)
         if (goal.num > 0 && piece.isSameType(pieceOf(goal.type)))
             --goal.num;

@@ -14,7 +14,7 @@ constexpr SpriteType pieceOf(GoalType type) {
 }
 
 /// The goal's sprite frame; empty for a type without one.
-std::string goalIcon(GoalType type);
+std::string getIconNameByType(GoalType type);
 
 /// What is left to collect. The monster goal has no count here: the monsters themselves say whether it is met.
 class GoalList {
@@ -31,7 +31,7 @@ public:
     /// A prop or an obstacle was destroyed.
     void countDestroyed(SpriteType type);
     /// A cleared piece has struck. The colourless bullet counts for every goal.
-    void countArrival(const Piece& piece);
+    void updateGoal(const Piece& piece);
 
 private:
     std::vector<LevelGoal> list;

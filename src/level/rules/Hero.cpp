@@ -30,15 +30,20 @@ void HeroTeam::initPerRole(std::size_t seat, const std::optional<RoleSkillInfo>&
         seats[seat] = Hero{*skill, toSriteType(kSeats[seat].color, skill->type)};
 }
 
-const Hero* HeroTeam::active(SpriteType type) const {
+std::optional<std::size_t> HeroTeam::getHeroIndexByType(SpriteType type) const {
     const auto seat = seatOf(type);
-    return seat && seats[*seat] ? &*seats[*seat] : nullptr;
+    return seat && seats[*seat] ? seat : std::nullopt;
+}
+
+const Hero* HeroTeam::active(SpriteType type) const {
+    const auto seat = getHeroIndexByType(type);
+    return seat ? &*seats[*seat] : nullptr;
 }
 
 void HeroTeam::changeValue(const std::vector<ColorHits>& hits) {
     for (const ColorHits& hit : hits)
-        if (active(hit.color))
-            seats[*seatOf(hit.color)]->charge += hit.count;
+        if (const auto seat = getHeroIndexByType(hit.color))
+            seats[*seat]->charge += hit.count;
 }
 
 void HeroTeam::resetCharges() {

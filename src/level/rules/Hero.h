@@ -56,7 +56,9 @@ struct HeroTeam {
     PerSeat<std::optional<Hero>> seats;
 
     void initPerRole(std::size_t seat, const std::optional<RoleSkillInfo>& skill);
-    /// The hero of a piece's colour, or null.
+    /// The seat of the hero of a piece's colour; nothing when that seat is empty.
+    std::optional<std::size_t> getHeroIndexByType(SpriteType type) const;
+    /// That hero, or null.
     const Hero* active(SpriteType type) const;
 
     /// Charges each hero with the pieces of its colour.

@@ -28,11 +28,15 @@ std::string joinSeats(const PerSeat<int>& numbers) {
 void LevelState::reSet(const std::vector<LevelGoal>& goalRecords, const std::vector<LevelMonster>& monsterRecords,
                        int steps) {
     heroes.resetCharges();
-    monsters = MonsterLine(monsterRecords);
-    goals = GoalList(goalRecords);
     counts = {};
-    stepLimit = stepsLeft = steps;
     stepsAdded = isOver = false;
+    inintGoal(goalRecords, steps);
+    initEnemy(monsterRecords);
+}
+
+void LevelState::inintGoal(const std::vector<LevelGoal>& records, int steps) {
+    goals = GoalList(records);
+    stepLimit = stepsLeft = steps;
 }
 
 std::vector<LevelGoal> LevelState::getNotGoal() const {
@@ -51,7 +55,7 @@ LevelStanding LevelState::standing() const {
     now.colorGoalTotal = static_cast<float>(goals.colorTotal());
     for (const auto& hero : heroes.seats)
         now.heroes.push_back(standingOf(hero));
-    now.monstersRemain = isEnmeysOk() && monsters.remaining() > 0;
+    now.monstersRemain = isEnmeysOk() && isGoalEnemyOk();
     now.monsterLifeTotal = monsters.lifeTotal();
     now.monsterLifeLeft = monsters.lifeLeft();
     now.monsterMaxLife = monsters.isLoaded() ? monsters.current()->maxLife() : 0;

@@ -36,6 +36,8 @@ struct LevelState {
 
     /// Whether the monsters have to be beaten. Some levels have monsters that need not be.
     bool isEnmeysOk() const { return goals.isEnemyGoal() && monsters.isLoaded(); }
+    /// False once the last monster is beaten.
+    bool isGoalEnemyOk() const { return !monsters.isLoaded() || monsters.remaining() > 0; }
     bool isWin() const { return isEverythingDone() && stepsLeft >= 0; }
     bool isLoss() const { return !isEverythingDone() && stepsLeft <= 0; }
 
@@ -45,6 +47,8 @@ struct LevelState {
     StringMap summary(int difficulty) const;
 
 private:
+    void inintGoal(const std::vector<LevelGoal>& records, int steps);
+    void initEnemy(const std::vector<LevelMonster>& records) { monsters = MonsterLine(records); }
     bool isEverythingDone() const { return goals.areMet() && (!isEnmeysOk() || monsters.remaining() == 0); }
 };
 

@@ -32,6 +32,10 @@ constexpr float kCeilingAboveMiddle = 45;
 
 enum BoardDepth { kChequer = 10, kDecoration, kBars, kLinks, kSkillMarks, kPieces, kCovers, kStepBonus };
 
+float boardUnits(float fromTouchOrigin, float visibleOrigin) {
+    return (fromTouchOrigin / kBoardScale - visibleOrigin) / GameConfig::getInstance().launchScale;
+}
+
 void place(Node& node, Vec2 origin) {
     node.setAnchor({0, 0});
     node.setPosition(origin);
@@ -46,9 +50,12 @@ void addUnderlay(Node& parent, Node* underlay, Vec2 origin, int z) {
 
 } // namespace
 
-Vec2 BoardFrame::toBoard(Vec2 location) const {
-    return ((location - touchOrigin) / kBoardScale - Director::instance().visibleOrigin()) /
-           GameConfig::getInstance().launchScale;
+float BoardFrame::getScale_X(float screenX) const {
+    return boardUnits(screenX - touchOrigin.x, Director::instance().visibleOrigin().x);
+}
+
+float BoardFrame::getScale_Y(float screenY) const {
+    return boardUnits(screenY - touchOrigin.y, Director::instance().visibleOrigin().y);
 }
 
 BoardFrame buildBoard(Node& layout, int level) {

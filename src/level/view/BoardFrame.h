@@ -17,7 +17,9 @@ struct BoardFrame {
     float touchCeiling = 0;
 
     /// The board point under a touch.
-    Vec2 toBoard(Vec2 location) const;
+    Vec2 toBoard(Vec2 location) const { return {getScale_X(location.x), getScale_Y(location.y)}; }
+    float getScale_X(float screenX) const;
+    float getScale_Y(float screenY) const;
 };
 
 /// Replaces the board in the layout by that of the level, whose pieces start to fall. It comes after

@@ -7,6 +7,7 @@ inline constexpr int kMonsterShade = 28;
 inline constexpr int kMonster = 30;
 inline constexpr int kHeroRing = 48;
 inline constexpr int kHero = 50;
+inline constexpr int kChargeRim = 50;
 inline constexpr int kSkillPicture = 50;
 inline constexpr int kChargeOverlay = 51;
 inline constexpr int kShield = 100;

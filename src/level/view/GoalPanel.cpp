@@ -7,6 +7,12 @@
 
 namespace vork {
 
+std::size_t GoalPanel::slotsFor(const std::vector<LevelGoal>& goals) const {
+    if (goals.size() <= slots.size())
+        return goals.size();
+    return goals.front().type == GoalType::Monster ? 1 : 0;
+}
+
 GoalPanel::GoalPanel(Node& layout) {
     constexpr std::array kTicks{"first_ok", "sencond_ok", "three_ok"};
     Node* panel = layout.find("gameGoal");
@@ -19,19 +25,19 @@ GoalPanel::GoalPanel(Node& layout) {
 
 void GoalPanel::showPassInfo(const std::vector<LevelGoal>& goals) {
     for (std::size_t i = 0; i < slots.size(); ++i) {
-        const bool used = i < goals.size();
+        const bool used = i < slotsFor(goals);
         slots[i].icon->setVisible(used);
         slots[i].count->setVisible(used);
         slots[i].tick->setVisible(false);
         if (used) {
-            slots[i].icon->setPicture(goalIcon(goals[i].type));
+            slots[i].icon->setPicture(getIconNameByType(goals[i].type));
             slots[i].count->setNumber(goals[i].num);
         }
     }
 }
 
 void GoalPanel::dynamicChange(const std::vector<LevelGoal>& goals) {
-    for (std::size_t i = 0; i < std::min(slots.size(), goals.size()); ++i) {
+    for (std::size_t i = 0; i < slotsFor(goals); ++i) {
         ui::Text& count = *slots[i].count;
         const bool met = goals[i].num < 1;
         slots[i].tick->setVisible(met);

@@ -25,6 +25,9 @@ private:
         Node* tick;
     };
 
+    /// When the goals outnumber the slots, only the monsters are counted here.
+    std::size_t slotsFor(const std::vector<LevelGoal>& goals) const;
+
     std::array<Slot, 3> slots;
 };
 

@@ -78,17 +78,21 @@ void HeroSeats::changeRoleState(std::size_t seat, HeroState state) {
         strikePose(*places[seat].figure, state);
 }
 
-void HeroSeats::highlight(std::optional<std::size_t> seat) {
+void HeroSeats::showEnemySelectedBg(std::optional<std::size_t> seat) {
     if (seat == highlighted)
         return;
-    if (highlighted) {
-        places[*highlighted].ring->setVisible(false);
-        changeRoleState(*highlighted, HeroState::Normal);
-    }
+    hideEnemySelectedBg();
+    if (!seat || !places[*seat].figure)
+        return;
     highlighted = seat;
-    if (seat && places[*seat].figure) {
-        places[*seat].ring->setVisible(places[*seat].figure->isVisible());
-        changeRoleState(*seat, HeroState::Select);
+    places[*seat].ring->setVisible(places[*seat].figure->isVisible());
+    changeRoleState(*seat, HeroState::Select);
+}
+
+void HeroSeats::hideEnemySelectedBg() {
+    if (const auto seat = std::exchange(highlighted, std::nullopt)) {
+        places[*seat].ring->setVisible(false);
+        changeRoleState(*seat, HeroState::Normal);
     }
 }
 
@@ -105,7 +109,7 @@ void HeroSeats::somersault(std::size_t seat) {
     });
 }
 
-Vec2 HeroSeats::centerOf(std::size_t seat) const {
+Vec2 HeroSeats::getHeroCenter(std::size_t seat) const {
     return places[seat].feet + Vec2{0, places[seat].height / 2};
 }
 

@@ -19,10 +19,11 @@ public:
 
     void changeRoleState(std::size_t seat, HeroState state);
     /// The hero of that seat perks up in its ring, and the one who did before relaxes.
-    void highlight(std::optional<std::size_t> seat);
+    void showEnemySelectedBg(std::optional<std::size_t> seat);
+    void hideEnemySelectedBg();
     void somersault(std::size_t seat);
 
-    Vec2 centerOf(std::size_t seat) const;
+    Vec2 getHeroCenter(std::size_t seat) const;
     /// The top of the middle hero's head.
     Vec2 speakerPoint() const;
     /// Whether that height lies in the heroes' strip.

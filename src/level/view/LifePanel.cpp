@@ -52,19 +52,24 @@ void LifePanel::setNodePostion(float top) {
 }
 
 void LifePanel::show(const Enemy& monster) {
-    hide();
-    barOf(monster).frame->setVisible(true);
+    for (const Bar* bar : {&smallBar, &bigBar})
+        bar->frame->setVisible(bar == &barOf(monster));
     showProPersent(monster);
-    if (const auto seat = seatOf(monster.record.mianyi.value_or(SpriteType::None))) {
-        immunityIcon.setPicture(fmt::format("ui/game/mianyi_{}.png", roleOf(kSeats[*seat].role).pieceWord));
-        immunityIcon.setVisible(true);
-    }
+    if (const auto seat = seatOf(monster.record.mianyi.value_or(SpriteType::None)))
+        showMianyi(roleOf(kSeats[*seat].role).pieceWord);
+    else
+        hideMianyi();
+}
+
+void LifePanel::showMianyi(std::string_view colorWord) {
+    immunityIcon.setPicture(fmt::format("ui/game/mianyi_{}.png", colorWord));
+    immunityIcon.setVisible(true);
 }
 
 void LifePanel::hide() {
     smallBar.frame->setVisible(false);
     bigBar.frame->setVisible(false);
-    immunityIcon.setVisible(false);
+    hideMianyi();
     hideAlert();
 }
 
@@ -95,7 +100,8 @@ void LifePanel::pulseMianyi() {
 }
 
 void LifePanel::showAttackBei(AttackLevel level) {
-    constexpr std::array kPictures{"ui/game/attack_bei_12.png", "ui/game/attack_bei_15.png", "ui/game/attack_bei_20.png"};
+    constexpr std::array kPictures{"ui/game/attack_bei_12.png", "ui/game/attack_bei_15.png",
+                                   "ui/game/attack_bei_20.png"};
     hideAttackBei();
     if (level != AttackLevel::None)
         multiplier.setPicture(kPictures[static_cast<std::size_t>(level)]);

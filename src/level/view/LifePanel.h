@@ -36,6 +36,8 @@ private:
     };
 
     const Bar& barOf(const Enemy& monster) const;
+    void showMianyi(std::string_view colorWord);
+    void hideMianyi() { immunityIcon.setVisible(false); }
 
     Bar smallBar;
     Bar bigBar;

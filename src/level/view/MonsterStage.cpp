@@ -12,6 +12,8 @@ namespace {
 
 constexpr Vec2 kAnchorBottomRight{1, 0};
 constexpr float kChangeSeconds = 1.5f;
+/// The next monster drops onto the stage from this high.
+constexpr float kEntranceHeight = 36;
 
 /// How far to the right each monster's picture has to stand to look centred.
 float getEnemyOffsetByX(int imgId) {
@@ -38,15 +40,15 @@ MonsterStage::MonsterStage(Node& gameLayer, Node& layout, Timeline& timeline, co
     holder.setAnchor(kAnchorBottomRight);
     AcManager::getInstance().exeScaleUpAndDown(&holder, 1.01f, 1.8f);
     shade.setLocalZ(depth::kMonsterShade);
+    shield.setName("shield");
     shield.setLocalZ(depth::kShield);
     shield.setAnchor({0.5f, 0.7f});
     hideShield();
 }
 
 void MonsterStage::showEnemy() {
-    hideEnemy();
     if (monsters.remaining() == 0)
-        return;
+        return hideEnemy();
     shown = true;
     showGuaiIcon(*monsters.current());
     life.show(*monsters.current());
@@ -57,7 +59,7 @@ void MonsterStage::showGuaiIcon(const Enemy& monster) {
     const Size size = armature->size();
     armature->setAnchor(kAnchorBottomRight);
     armature->setPosition(size.width, 0);
-    playNormal();
+    playEnemyAnim(MonsterState::Normal);
 
     const Size screen = Director::instance().visibleSize();
     const Vec2 corner{(screen.width + size.width) / 2 + getEnemyOffsetByX(monster.record.imgId),
@@ -81,29 +83,56 @@ void MonsterStage::hideEnemy() {
 }
 
 void MonsterStage::changeEnemy() {
-    play("died");
+    playEnemyAnim(MonsterState::Died);
     hideEnemy();
     armature->setVisible(true);
-    timeline.after(kChangeSeconds, [this] { showEnemy(); });
+    timeline.after(kChangeSeconds, [this] { bringOnNext(); });
 }
 
-void MonsterStage::play(const std::string& movement) {
+void MonsterStage::bringOnNext() {
+    // Two monsters can fall within one change, and the first change has then brought the survivor on.
     if (shown)
-        armature->play(movement);
+        return;
+    showEnemy();
+    if (!shown)
+        return;
+    const Vec2 ground = armature->position();
+    armature->setY(ground.y + kEntranceHeight);
+    armature->setOpacity(0);
+    armature->runAction(act::spawn({act::fadeIn(0.12f), act::moveTo(0.4f, ground).eased(ease::bounceOut())}));
+}
+
+void MonsterStage::banish() {
+    if (shown) {
+        const auto puff = make<Sprite>("ui/game/guai_puff.png");
+        const float full = box().height / puff->size().height * 1.5f;
+        puff->setPosition(shade.position().x, box().center().y - 10);
+        puff->setScale(full * 0.7f);
+        timeline.play(puff, depth::kMonster,
+                      act::sequence({act::scaleTo(0.2f, full).eased(ease::backOut()), act::delay(0.15f),
+                                     act::spawn({act::scaleTo(0.4f, full * 1.15f), act::fadeOut(0.4f)})}));
+    }
+    hideEnemy();
+}
+
+void MonsterStage::playEnemyAnim(MonsterState state) {
+    constexpr std::array kMovements{"normal", "attacked", "send", "died"};
+    if (shown)
+        armature->play(kMovements[static_cast<std::size_t>(state)]);
 }
 
 void MonsterStage::playHit() {
     AcManager::getInstance().exeAttackEnemy(armature, 0.2f, 15, {});
-    play("attacked");
+    playEnemyAnim(MonsterState::Attacked);
 }
 
 void MonsterStage::playThrow(Callback released) {
     constexpr float kSquash = 0.4f;
     constexpr float kSpring = 0.08f;
     armature->runAction(act::sequence({act::scaleTo(kSquash, 1, 0.85f), act::scaleTo(kSpring, 1)}));
-    timeline.after(0.2f, [this] { play("send"); });
+    timeline.after(0.2f, [this] { playEnemyAnim(MonsterState::Send); });
     timeline.after(kSquash + kSpring, [this, released = std::move(released)] {
-        playNormal();
+        playEnemyAnim(MonsterState::Normal);
         released();
     });
 }

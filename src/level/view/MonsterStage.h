@@ -7,6 +7,8 @@
 
 namespace vork {
 
+enum class MonsterState { Normal = 0, Attacked = 1, Send = 2, Died = 3 };
+
 /// The monster as it stands above the heroes, with its life panel. Points are on the game layer.
 class MonsterStage {
 public:
@@ -15,14 +17,17 @@ public:
     /// Brings the current monster on, or leaves the stage empty when there is none alive.
     void showEnemy();
     void hideEnemy();
-    /// The monster on show dies, and the next one, if there is one, takes its place a little later.
+    /// The monster on show dies, and the next one takes its place a little later.
     void changeEnemy();
+    /// The last monster is gone at once, and leaves a puff of smoke.
+    void banish();
     /// False on an empty stage and while one monster makes way for the next.
     bool isShown() const { return shown; }
     /// Hides the figure behind the pause dialog without changing who is on stage.
     void setPaused(bool paused) { holder.setVisible(!paused); }
 
-    void playNormal() { play("normal"); }
+    /// Only a monster that `isShown` plays.
+    void playEnemyAnim(MonsterState state);
     void playHit();
     /// Winds up and throws, and calls back as the throw leaves.
     void playThrow(Callback released);
@@ -38,7 +43,7 @@ public:
 
 private:
     void showGuaiIcon(const Enemy& monster);
-    void play(const std::string& movement);
+    void bringOnNext();
 
     Timeline& timeline;
     const MonsterLine& monsters;

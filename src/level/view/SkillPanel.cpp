@@ -16,14 +16,13 @@ T* partOf(Node& cards, std::size_t seat, std::string_view part) {
     return cards.find<T>(fmt::format("{}_{}", roleOf(kSeats[seat].role).pieceWord, part));
 }
 
-ProgressTimer* addTimer(Node& layer, Vec2 position, int z) {
-    auto* timer = layer.add<ProgressTimer>();
-    timer->setPosition(position);
-    timer->setLocalZ(z);
-    return timer;
-}
-
 } // namespace
+
+void SkillPanel::Dial::setVisible(bool visible) const {
+    rim->setVisible(visible);
+    picture->setVisible(visible);
+    overlay->setVisible(visible);
+}
 
 SkillPanel::SkillPanel(Node& gameLayer, Node& layout, const HeroTeam& team)
     : team(team), cards(*layout.find("roalPanel")), backdrop(*layout.find("t_bg")),
@@ -33,7 +32,10 @@ SkillPanel::SkillPanel(Node& gameLayer, Node& layout, const HeroTeam& team)
         marker->setVisible(false);
         const Vec2 position = gameLayer.worldToLocal(marker->worldPosition());
         Dial& dial = dials[seat];
-        dial = {addTimer(gameLayer, position, depth::kSkillPicture), addTimer(gameLayer, position, depth::kChargeOverlay)};
+        dial = {gameLayer.add<Sprite>("ui/game/charge_rim.png"), gameLayer.add<ProgressTimer>(),
+                gameLayer.add<ProgressTimer>()};
+        for (Node* part : std::initializer_list<Node*>{dial.rim, dial.picture, dial.overlay})
+            part->setPosition(position);
         dial.picture->setScale(kPieceScale);
         dial.picture->setPercentage(100);
         dial.overlay->setReversed(true);
@@ -43,16 +45,23 @@ SkillPanel::SkillPanel(Node& gameLayer, Node& layout, const HeroTeam& team)
 
 void SkillPanel::initSkillProgress() {
     for (std::size_t seat = 0; seat < kSeatCount; ++seat) {
-        const auto& hero = team.seats[seat];
-        partOf(cards, seat, "panel")->setVisible(hero.has_value());
-        if (!hero)
-            continue;
-        fillCard(seat);
-        dials[seat].picture->setPicture(skillOf(roleOf(kSeats[seat].role).color, hero->skill.skillNo).icon());
-        dials[seat].overlay->setPicture(isAround(hero->skillSprite) ? "zhuanxiao_bg.png" : "zhadan_bg.png");
-        // The heroes have just been added at the same depth, and the dials go in front of them.
-        dials[seat].picture->setLocalZ(depth::kSkillPicture);
+        partOf(cards, seat, "panel")->setVisible(team.seats[seat].has_value());
+        if (team.seats[seat]) {
+            fillCard(seat);
+            setSkillProgress(seat);
+        }
     }
+}
+
+void SkillPanel::setSkillProgress(std::size_t seat) {
+    const Hero& hero = *team.seats[seat];
+    const Dial& dial = dials[seat];
+    dial.picture->setPicture(skillOf(roleOf(kSeats[seat].role).color, hero.skill.skillNo).icon());
+    dial.overlay->setPicture(isAround(hero.skillSprite) ? "zhuanxiao_bg.png" : "zhadan_bg.png");
+    // The heroes have just been added at the same depth, and the dials go in front of them.
+    dial.rim->setLocalZ(depth::kChargeRim);
+    dial.picture->setLocalZ(depth::kSkillPicture);
+    dial.overlay->setLocalZ(depth::kChargeOverlay);
 }
 
 void SkillPanel::fillCard(std::size_t seat) {
@@ -68,20 +77,28 @@ void SkillPanel::fillCard(std::size_t seat) {
 
 void SkillPanel::showDial(std::size_t seat, int gain) {
     dials[seat].overlay->setPercentage(team.seats[seat]->missingPercent(gain));
-    dials[seat].overlay->setVisible(true);
-    dials[seat].picture->setVisible(true);
+    dials[seat].setVisible(true);
 }
 
 void SkillPanel::showSkillProgress(const std::vector<ColorHits>& hits) {
     for (const ColorHits& hit : hits)
-        if (team.active(hit.color))
-            showDial(*seatOf(hit.color), hit.count);
+        if (const auto seat = team.getHeroIndexByType(hit.color))
+            showDial(*seat, hit.count);
 }
 
-void SkillPanel::showSkillInfo() {
+void SkillPanel::showAllProgress() {
     for (std::size_t seat = 0; seat < kSeatCount; ++seat)
         if (team.seats[seat])
             showDial(seat, 0);
+}
+
+void SkillPanel::hideSkillProgress() {
+    for (const Dial& dial : dials)
+        dial.setVisible(false);
+}
+
+void SkillPanel::showSkillInfo() {
+    showAllProgress();
     showPauseBg();
     cards.setVisible(true);
 }
@@ -90,10 +107,7 @@ void SkillPanel::hideSkillInfo() {
     if (isInfoShown())
         setBackdropVisible(false);
     cards.setVisible(false);
-    for (const Dial& dial : dials) {
-        dial.overlay->setVisible(false);
-        dial.picture->setVisible(false);
-    }
+    hideSkillProgress();
 }
 
 void SkillPanel::showPauseBg() {

@@ -29,13 +29,20 @@ public:
     void close();
 
 private:
+    /// The overlay darkens the part of the rim and the picture that is not charged yet.
     struct Dial {
+        Sprite* rim = nullptr;
         ProgressTimer* picture = nullptr;
         ProgressTimer* overlay = nullptr;
+
+        void setVisible(bool visible) const;
     };
 
     void fillCard(std::size_t seat);
+    void setSkillProgress(std::size_t seat);
     void showDial(std::size_t seat, int gain);
+    void showAllProgress();
+    void hideSkillProgress();
     void setBackdropVisible(bool visible);
 
     const HeroTeam& team;

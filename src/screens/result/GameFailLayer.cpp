@@ -54,6 +54,10 @@ void closePauseDialog() {
             popup->removeFromParent();
 }
 
+void pressRoleEvent() {
+    LayerManager::getInstance().replaceLayerByScene(LayerType::RoleList);
+}
+
 void recordLoss(int level) {
     GameDataManager& data = GameDataManager::getInstance();
     const auto reason = CustomsManager::getInstance().choice<FailReason>(TempDataType::FailReason);
@@ -76,8 +80,7 @@ void GameFailLayer::build() {
     // The header shows the balances from before the level's spoils, and counts up as they land.
     refreshItemInfo(CollectType::All);
     reLayoutCollItems(level);
-    showLevelName(*this);
-    find<ui::Text>("fail_tip1")->setText(data.getChineseTip(hintFor(level)));
+    initBmFontTip(level);
     schedule(
         "refreshInfo", 1, [this] { refreshItemInfo(CollectType::All); }, 5);
     schedule("updateDotAnim", 2, [this] { updateDotAnim(); });
@@ -89,7 +92,11 @@ void GameFailLayer::build() {
     if (session.choice<FailReason>(TempDataType::FailReason) == FailReason::OfferRefused)
         data.add(UserDataKey::LimitCountLevel, 1);
     showDotView();
-    runAfter(1.5f, [this] { showOffers(); });
+    runAfter(1.5f, [this] {
+        showNewPlayerBag();
+        showPinUpView();
+        showChuangLevelBag();
+    });
 }
 
 void GameFailLayer::initView() {
@@ -97,14 +104,17 @@ void GameFailLayer::initView() {
     initHeader(PaySourceType::GameFail);
     Node* retry = bind("next_level", [this] { pressRebeginEvent(); });
     bind("back", [this] { pressCloseEvent(); });
-    bind("roleBtn", [] {
-        LayerManager::getInstance().replaceLayerByScene(LayerType::RoleList);
-    })->setVisible(data.number(UserDataKey::PassLevel) >= kFirstRoleListLevel);
+    bind("roleBtn", pressRoleEvent)->setVisible(data.number(UserDataKey::PassLevel) >= kFirstRoleListLevel);
     find<ui::Text>("need_power")->setNumber(data.levelEnergyCost());
 
     AcManager& motions = AcManager::getInstance();
     motions.exeScaleUpAndDown(retry, 1.06f, 1);
     motions.exeScaleUpAndDown(find("dot"), 1.1f, 0.5f);
+    updateGameAnim();
+}
+
+void GameFailLayer::updateGameAnim() {
+    AcManager& motions = AcManager::getInstance();
     motions.repeatScaleUpAndDown(find("desc"), 1, 1, 1.02f);
     motions.repeatScaleUpAndDown(find("black_bg"), 1.5f, 1, 1.04f);
 }
@@ -138,6 +148,11 @@ void GameFailLayer::reLayoutCollItems(int level) {
         setLeftMargin(*find<ui::Widget>("item_one_bg"), kLoneCardMargin);
     find("coll_tip1")->setVisible(isPaidOut(Diamond, level));
     find("cheer_up")->setVisible(!isPaidOut(Diamond, level));
+}
+
+void GameFailLayer::initBmFontTip(int level) {
+    showLevelName(*this);
+    find<ui::Text>("fail_tip1")->setText(GameDataManager::getInstance().getChineseTip(hintFor(level)));
 }
 
 void GameFailLayer::initTextShadow() {
@@ -176,14 +191,19 @@ void GameFailLayer::updateDotAnim() {
          act::spawn({act::moveBy(3, {0, -0.3f * fall}), act::fadeOut(1), act::scaleBy(1, 0.2f)}), act::removeSelf()}));
 }
 
-void GameFailLayer::showOffers() {
-    LayerManager& popups = LayerManager::getInstance();
+void GameFailLayer::showNewPlayerBag() {
     if (loss_offers::takeNewPlayerBag())
-        popups.replaceLayer(this, LayerType::NewPlayerBag);
+        LayerManager::getInstance().replaceLayer(this, LayerType::NewPlayerBag);
+}
+
+void GameFailLayer::showPinUpView() {
     if (loss_offers::takePinUpBag())
-        popups.replaceLayerByScene(LayerType::PinUpBag);
+        LayerManager::getInstance().replaceLayerByScene(LayerType::PinUpBag);
+}
+
+void GameFailLayer::showChuangLevelBag() {
     if (loss_offers::takeHitLevelBag())
-        popups.replaceLayer(this, LayerType::HitLevelBag);
+        LayerManager::getInstance().replaceLayer(this, LayerType::HitLevelBag);
 }
 
 void GameFailLayer::pressRebeginEvent() {

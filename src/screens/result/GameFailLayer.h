@@ -20,11 +20,16 @@ private:
     void build() override;
     void initView();
     void reLayoutCollItems(int level);
+    void initBmFontTip(int level);
     void initTextShadow();
+    void updateGameAnim();
     void updateTime() override;
     void showDotView();
     void updateDotAnim();
-    void showOffers();
+
+    void showNewPlayerBag();
+    void showPinUpView();
+    void showChuangLevelBag();
 
     void pressRebeginEvent();
     void pressCloseEvent();

@@ -3,6 +3,7 @@
 #include "data/GameDataManager.h"
 #include "host/JniDataManager.h"
 #include "host/ResManager.h"
+#include "level/props/Prop.h"
 #include "lottery/LotteryManager.h"
 #include "screens/result/LevelReport.h"
 #include "screens/result/Spoils.h"
@@ -25,20 +26,6 @@ constexpr int kFirstSaleLevel = 12;
 /// The left margin that puts the third card in the middle of its row.
 constexpr float kLoneCardMargin = 94;
 constexpr int kWaitingOpacity = 110;
-
-/// The prop that a level introduces comes with the win before it.
-struct FreeProp {
-    int level;
-    UserDataKey stock;
-    UserDataKey given;
-};
-
-constexpr FreeProp kFreeProps[] = {
-    {7, UserDataKey::PropRefreshNum, UserDataKey::FreePropRefresh},
-    {8, UserDataKey::PropClearNum, UserDataKey::FreePropClear},
-    {12, UserDataKey::PropChangeNum, UserDataKey::FreePropChange},
-    {14, UserDataKey::PropSkillNum, UserDataKey::FreePropSkill},
-};
 
 void countWin(int level) {
     AnalyseDataManager::successTask(level);
@@ -71,14 +58,10 @@ void countTowardsOffers(int reached) {
         GameDataManager::getInstance().add(UserDataKey::LimitCountLevel, 1);
 }
 
+/// The prop that a level introduces comes with the win before it.
 void showPropLockView() {
-    GameDataManager& data = GameDataManager::getInstance();
-    for (const FreeProp& prop : kFreeProps) {
-        if (prop.level == CustomsManager::getInstance().currentLevel()) {
-            data.add(prop.stock, 1);
-            data.setFlag(prop.given, true);
-        }
-    }
+    if (const Prop* prop = propIntroducedOn(CustomsManager::getInstance().currentLevel()))
+        prop->grantFree(1);
 }
 
 } // namespace

@@ -12,17 +12,24 @@
 namespace vork {
 
 void GoalsLeftDialog::initView(const Rows& rows, std::size_t loneGoalRow) {
-    showLevelName(*this);
     addShadows(this, {"level_name"});
+    initData(rows, loneGoalRow);
+    Node* panel = find("bgRoot");
+    panel->setScale(0.5f);
+    panel->runAction(act::scaleTo(0.5f, 1).eased(ease::bounceOut()));
+    AudioPlayer::getInstance().playSound(SoundType::OutOfSteps);
+}
 
+void GoalsLeftDialog::initData(const Rows& rows, std::size_t loneGoalRow) {
+    showLevelName(*this);
     const std::vector<LevelGoal> goals = PassManager::getInstance().getNotGoal();
     const std::size_t first = goals.size() == 1 ? loneGoalRow : 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const bool used = i >= first && i - first < goals.size();
         const LevelGoal goal = used ? goals[i - first] : LevelGoal{};
         auto* icon = find<ui::ImageView>(rows[i].icon);
-        icon->setPicture(goalIcon(goal.type));
-        icon->setVisible(!goalIcon(goal.type).empty());
+        icon->setPicture(getIconNameByType(goal.type));
+        icon->setVisible(!getIconNameByType(goal.type).empty());
         auto* count = find<ui::Text>(rows[i].count);
         count->setNumber(goal.num);
         count->setVisible(goal.num != 0);
@@ -34,11 +41,6 @@ void GoalsLeftDialog::initView(const Rows& rows, std::size_t loneGoalRow) {
     const float rowWidth = strip->size().width / static_cast<float>(rows.size());
     const float middleOfUsed = static_cast<float>(first) + static_cast<float>(std::min(goals.size(), rows.size())) / 2;
     strip->setX(strip->position().x + strip->size().width / 2 - middleOfUsed * rowWidth);
-
-    Node* panel = find("bgRoot");
-    panel->setScale(0.5f);
-    panel->runAction(act::scaleTo(0.5f, 1).eased(ease::bounceOut()));
-    AudioPlayer::getInstance().playSound(SoundType::OutOfSteps);
 }
 
 void GoalsLeftDialog::dismiss() {

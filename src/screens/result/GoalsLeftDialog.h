@@ -30,6 +30,9 @@ protected:
     /// Opens the lost screen on the scene.
     void pressCloseEvent(FailReason reason);
     void dismiss();
+
+private:
+    void initData(const Rows& rows, std::size_t loneGoalRow);
 };
 
 /// The notice that the board has no more chains.

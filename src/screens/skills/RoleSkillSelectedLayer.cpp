@@ -64,7 +64,7 @@ void RoleSkillSelectedLayer::showGoals() {
         icon->setVisible(slot < goals.size());
         if (slot >= goals.size())
             continue;
-        icon->setPicture(goalIcon(goals[slot].type));
+        icon->setPicture(getIconNameByType(goals[slot].type));
         auto* count = icon->find<ui::Text>("goal_num" + number);
         count->setNumber(goals[slot].num);
         count->setOutline(kBlack, 1);
