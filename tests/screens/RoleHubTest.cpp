@@ -150,10 +150,17 @@ TEST_F(RoleHubTest, TheGuideLeadsThroughOneUpgradeAndBack) {
 
     tapAndWait("green_page/role_one_item_bg/upgrade");
     EXPECT_FALSE(game->canTap("upPage/upgrade"));
-    game->wait(2);
+    const auto swipeToInfoPage = [this] {
+        game->swipe({400, 340}, {80, 340});
+        game->wait(2);
+    };
+    swipeToInfoPage();
     EXPECT_FALSE(game->canTap("close"));
+    ASSERT_TRUE(game->canTap("upPage/upgrade"));
     tapAndWait("upPage/upgrade", 2.5);
     EXPECT_EQ(game->find("spotlight"), nullptr);
+    swipeToInfoPage();
+    EXPECT_FALSE(game->canTap("upPage/upgrade"));
 
     game->takeCalls();
     tapAndWait("close");

@@ -40,7 +40,7 @@ bool canPayFor(const Skill& skill) {
     return data().isTheRoleCanUpGrade(skill.color, skill.no);
 }
 
-/// What every offer adds to, and no restart may change.
+/// What every offer adds to, and no restart may take away.
 std::vector<int> possessions() {
     std::vector<int> values;
     for (const UserDataKey key : {PassLevel, Diamond, Xiancao, Xianguo, Key, MaxPower, PropRefreshNum, PropClearNum,
@@ -219,6 +219,9 @@ void Campaign::onEnergyShop() {
 }
 
 void Campaign::onOffer() {
+    // A sale can end while it is showing.
+    if (!game().isShown("assure_btn"))
+        return leaveBy("close");
     const std::vector<int> before = possessions();
     leaveBy("assure_btn");
     if (possessions() == before)
@@ -248,7 +251,7 @@ void Campaign::restart(long long secondsLater) {
     harness.reset();
     harness.emplace(options).waitForHall();
     ++counts.restarts;
-    if (possessions() != before)
+    if (!std::ranges::equal(possessions(), before, std::greater_equal{}))
         giveUp("something was lost in a restart");
 }
 

@@ -59,8 +59,10 @@ bool RoleUpLayer::needDiamond() const {
 }
 
 void RoleUpLayer::upgradeEvent() {
-    if (guide)
+    if (guide) {
         guide->removeFromParent();
+        find<ui::Widget>("page")->setTouchEnabled(true);
+    }
     const bool paidInRoses = !needDiamond();
     if (!upgradeSkill()) {
         offerDiamonds();
@@ -121,6 +123,8 @@ void RoleUpLayer::updateRoleView() {
 void RoleUpLayer::showGuideGradePage() {
     closeButton->setTouchEnabled(false);
     upgradeButton->setTouchEnabled(false);
+    // A swipe would carry the only live button away from under the spotlight.
+    find<ui::Widget>("page")->setTouchEnabled(false);
 
     const Vec2 target = upgradeButton->worldPosition();
     const Size button = upgradeButton->size();
