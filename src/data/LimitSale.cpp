@@ -15,13 +15,13 @@ constexpr int kFreqOfEmptyList = 4;
 
 /// The hours in which a sale can begin, in seconds of the host's clock; both ends are included.
 struct Window {
-    int start;
-    int end;
+    std::int64_t start;
+    std::int64_t end;
 
-    bool holds(int time) const { return start <= time && time <= end; }
+    bool holds(std::int64_t time) const { return start <= time && time <= end; }
 };
 
-int askHourPoint(int hour, const std::string& logLabel) {
+std::int64_t askHourPoint(int hour, const std::string& logLabel) {
     const std::string text = JniDataManager::getInstance().getPointHourUnixTime(hour);
     log::info("limit_time__" + logLabel + "__" + text);
     return timestampSeconds(text);
@@ -39,7 +39,7 @@ void writeSale(GameDataManager& data, bool isRunning, int minutes) {
 }
 
 void startSale(GameDataManager& data, const Window& window, const std::string& nowText) {
-    writeSale(data, true, (window.end - timestampSeconds(nowText)) / 60);
+    writeSale(data, true, clampToInt((window.end - timestampSeconds(nowText)) / 60));
     data.updateUserData(LimitBeginTime, nowText);
     withdrawOffer();
 }
@@ -58,8 +58,8 @@ void GameDataManager::dealLimitSale() {
     log::info("limit_time__current__" + nowText);
     log::info("limit_time__begin__" + beginText);
 
-    const int now = timestampSeconds(nowText);
-    const int begin = timestampSeconds(beginText);
+    const std::int64_t now = timestampSeconds(nowText);
+    const std::int64_t begin = timestampSeconds(beginText);
     const bool everBegan = beginText.size() >= kShortestSaleStart;
     const bool beganToday = everBegan && (noon.holds(begin) || evening.holds(begin));
 

@@ -20,9 +20,9 @@ int clampToInt(std::int64_t number) {
     return static_cast<int>(std::clamp<std::int64_t>(number, Limits::min(), Limits::max()));
 }
 
-int timestampSeconds(std::string_view timestamp) {
+std::int64_t timestampSeconds(std::string_view timestamp) {
     constexpr std::size_t kSecondsDigits = 10;
-    return toInt(timestamp.substr(0, kSecondsDigits));
+    return std::strtoll(std::string(timestamp.substr(0, kSecondsDigits)).c_str(), nullptr, 10);
 }
 
 std::vector<std::string> splitList(std::string_view text, char separator) {

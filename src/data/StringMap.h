@@ -20,7 +20,7 @@ int toInt(std::string_view text);
 int clampToInt(std::int64_t number);
 
 /// The whole seconds of a host timestamp, which may be in milliseconds: its first ten characters.
-int timestampSeconds(std::string_view timestamp);
+std::int64_t timestampSeconds(std::string_view timestamp);
 
 /// The items of a list, without the empty ones.
 std::vector<std::string> splitList(std::string_view text, char separator = ',');

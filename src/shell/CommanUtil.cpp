@@ -75,15 +75,14 @@ std::string CommanUtil::currentTimeText() {
     return getSystemDate(JniDataManager::getInstance().queryAutoTimeFlag() != 0 ? 0 : 1).asString();
 }
 
-int CommanUtil::toTimestamp(std::string_view timeText) {
-    return timeText.size() < kShortestTimeText ? 0 : toInt(timeText.substr(0, kSecondsDigits));
+std::int64_t CommanUtil::toTimestamp(std::string_view timeText) {
+    return timeText.size() < kShortestTimeText ? 0 : timestampSeconds(timeText);
 }
 
 Value CommanUtil::get_date_now(TimerType type) {
-    const int seconds = toTimestamp(getSystemDate(0).asString());
-    const std::time_t moment = seconds;
+    const std::time_t seconds = toTimestamp(getSystemDate(0).asString());
     std::tm local{};
-    localtime_r(&moment, &local);
+    localtime_r(&seconds, &local);
     switch (type) {
     case TimerType::Year: return local.tm_year + 1900;
     case TimerType::Month: return local.tm_mon + 1;
@@ -91,7 +90,7 @@ Value CommanUtil::get_date_now(TimerType type) {
     case TimerType::Hour: return local.tm_hour;
     case TimerType::Minute: return local.tm_min;
     case TimerType::Second: return local.tm_sec;
-    case TimerType::UnixSeconds: return seconds;
+    case TimerType::UnixSeconds: return clampToInt(seconds);
     case TimerType::UnixMillisecondsText: return std::to_string(seconds) + "000";
     }
     return {};
@@ -100,7 +99,7 @@ Value CommanUtil::get_date_now(TimerType type) {
 std::int64_t CommanUtil::getCurrentTime() {
     const std::string text = getSystemDate(0).asString();
     const int milliseconds = text.size() > kSecondsDigits ? toInt(text.substr(kSecondsDigits, 3)) : 0;
-    return std::int64_t{toTimestamp(text)} * 1000 + milliseconds;
+    return toTimestamp(text) * 1000 + milliseconds;
 }
 
 int CommanUtil::toIntBySpriteType(SpriteType type) {

@@ -48,7 +48,7 @@ public:
     /// The host's time text, of the kind that its clock-synchronisation flag asks for.
     static std::string currentTimeText();
     /// The Unix seconds that a time text begins with; 0 for a text of fewer than 6 characters.
-    static int toTimestamp(std::string_view timeText);
+    static std::int64_t toTimestamp(std::string_view timeText);
     static Value get_date_now(TimerType type);
     /// Milliseconds since 1970, as finely as the host's clock tells them.
     static std::int64_t getCurrentTime();

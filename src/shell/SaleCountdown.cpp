@@ -52,14 +52,14 @@ void writeClock(CustomsManager& session, SaleClock clock) {
 
 /// The stored minutes stand when the sale's start is unknown or lies in the future.
 void recountMinutesLeft(GameDataManager& data) {
-    const int began = CommanUtil::toTimestamp(data.getUserData(UserDataKey::LimitBeginTime));
+    const std::int64_t began = CommanUtil::toTimestamp(data.getUserData(UserDataKey::LimitBeginTime));
     if (began <= 0)
         return;
-    const int now = CommanUtil::toTimestamp(CommanUtil::getSystemDate(0).asString());
+    const std::int64_t now = CommanUtil::toTimestamp(CommanUtil::getSystemDate(0).asString());
     if (now < began)
         return;
     const int length = data.number(UserDataKey::LimitShopTotaltime);
-    const int gone = (now - began) / 60;
+    const int gone = clampToInt((now - began) / 60);
     data.setNumber(UserDataKey::LimitHaveTime, gone > length ? 0 : length - gone);
 }
 

@@ -28,11 +28,12 @@ void noteReturn() {
 }
 
 std::optional<int> secondsAway() {
-    const int left = CommanUtil::toTimestamp(GameDataManager::getInstance().getUserData(UserDataKey::EnterOutTime));
-    const int now = CommanUtil::toTimestamp(CommanUtil::getSystemDate(0).asString());
+    const std::int64_t left =
+        CommanUtil::toTimestamp(GameDataManager::getInstance().getUserData(UserDataKey::EnterOutTime));
+    const std::int64_t now = CommanUtil::toTimestamp(CommanUtil::getSystemDate(0).asString());
     if (left <= 0 || now < left)
         return std::nullopt;
-    return now - left;
+    return clampToInt(now - left);
 }
 
 } // namespace vork
