@@ -1,10 +1,10 @@
-# Sourced by play.sh and test.sh, from the root of the project.
+# Sourced by play.sh, test.sh and fuzz.sh, from the root of the project.
 
-# install_packages play|test: installs whatever of packages.txt that purpose needs and the machine lacks.
+# install_packages play|test|fuzz: installs whatever of packages.txt that purpose needs and the machine lacks.
 install_packages() {
-    local filter='/^test:/d' wanted missing=() package sudo=()
-    [ "$1" = test ] && filter='s/^test: *//'
-    wanted=$(sed -e '/^#/d' -e "$filter" packages.txt)
+    local filter= wanted missing=() package sudo=()
+    [ "$1" = play ] || filter="s/^\(test\|$1\): *//"
+    wanted=$(sed -e '/^#/d' -e "$filter" -e '/:/d' packages.txt)
 
     if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
         echo "This is not a Debian system. If the build fails, install your system's equivalents of:" $wanted >&2

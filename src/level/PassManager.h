@@ -14,7 +14,7 @@ struct Level;
 
 /// The level controller, as the board and the screens see it. The figures of the level are in `LevelState`; the work
 /// is done by the parts of `Level`, which exists while the game scene does. Without one, commands do nothing.
-class PassManager : public Singleton<PassManager>, public LevelRun {
+class PassManager final : public Singleton<PassManager>, public LevelRun {
 public:
     PassManager();
     ~PassManager();

@@ -2,7 +2,9 @@
 
 #include "board/SpriteManager.h"
 #include "drive/Answer.h"
+#include "drive/Escape.h"
 #include "drive/LevelPlay.h"
+#include "drive/Monkey.h"
 #include "engine/scene/Director.h"
 #include "host/JniDataManager.h"
 #include "level/PassManager.h"
@@ -120,6 +122,15 @@ void autoplayLevel(Harness& game, Arguments&, Answer& answer) {
     answer.set("steps", PassManager::getInstance().state().stepsLeft);
 }
 
+void runMonkey(Harness& game, Arguments& arguments, Answer& answer) {
+    const MonkeyReport report = monkey(game, arguments.next<long>("N"));
+    std::vector<std::vector<long>> popups;
+    for (const auto& [popup, times] : report.popups)
+        popups.push_back({static_cast<long>(popup), times});
+    answer.set("popups", popups).set("levels", std::vector(report.levels.begin(), report.levels.end()));
+    answer.set("props", report.propsUsed).set("escapes", report.escapes).set("drawn", report.drawnFrames);
+}
+
 struct Command {
     std::string_view name;
     void (*run)(Harness& game, Arguments& arguments, Answer& answer);
@@ -137,7 +148,7 @@ constexpr Command kCommands[] = {
     {"type", [](Harness& game, Arguments& in, Answer&) { game.type(in.rest()); }},
     {"background", [](Harness& game, Arguments&, Answer&) { game.background(); }},
     {"foreground", [](Harness& game, Arguments&, Answer&) { game.foreground(); }},
-    {"clock", [](Harness& game, Arguments& in, Answer&) { game.moveClock(in.next<int>("SECONDS")); }},
+    {"clock", [](Harness& game, Arguments& in, Answer&) { game.moveClock(in.next<long>("SECONDS")); }},
     {"push", push},
     {"open", [](Harness& game, Arguments& in, Answer&) { game.open(static_cast<LayerType>(in.next<int>("TYPE"))); }},
     {"screens", screens},
@@ -151,7 +162,8 @@ constexpr Command kCommands[] = {
     {"skip_tutorials", [](Harness& game, Arguments&, Answer&) { skipTutorials(game); }},
     {"move", [](Harness& game, Arguments&, Answer& out) { out.set("moved", playMove(game)); }},
     {"autoplay", autoplayLevel},
-    {"monkey", [](Harness& game, Arguments& in, Answer&) { game.monkey(in.next<long>("N")); }},
+    {"monkey", runMonkey},
+    {"escape", [](Harness& game, Arguments&, Answer&) { escape(game); }},
 };
 
 } // namespace

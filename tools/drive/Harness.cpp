@@ -44,6 +44,27 @@ bool takesTouchAtCenter(const Node& node) {
     return taker && taker->isWithin(&node);
 }
 
+void gatherTouchable(Node& node, std::vector<ui::Widget*>& widgets) {
+    if (!node.isVisible())
+        return;
+    auto* widget = dynamic_cast<ui::Widget*>(&node);
+    if (widget && widget->isTouchEnabled() && Director::instance().visibleRect().contains(widget->worldBox().center()))
+        widgets.push_back(widget);
+    for (const Ref<Node>& child : node.children())
+        gatherTouchable(*child, widgets);
+}
+
+std::vector<ui::Widget*> touchableWidgets() {
+    std::vector<ui::Widget*> widgets;
+    if (Scene* running = Director::instance().runningScene())
+        gatherTouchable(*running, widgets);
+    return widgets;
+}
+
+bool isCovered(const ui::Widget* widget) {
+    return input().widgetAt(widget->worldBox().center()) != widget;
+}
+
 void scrollIntoView(const Node& node) {
     for (Node* above = node.parent(); above; above = above->parent())
         if (auto* view = dynamic_cast<ui::ScrollView*>(above); view && !takesTouchAtCenter(node))
@@ -57,7 +78,7 @@ std::unique_ptr<Renderer> makeRenderer(float zoom) {
 
 } // namespace
 
-Harness::Harness(const Options& options) : clockStart(options.now), monkeyDice(options.seed) {
+Harness::Harness(const Options& options) : clockStart(options.now), playerDice(options.seed) {
     const auto observe = [this](std::string_view name, const HostArguments& arguments) {
         Call call{std::string(name)};
         for (const HostArgument& argument : arguments)
@@ -224,6 +245,23 @@ bool Harness::isShown(std::string_view path) const {
 bool Harness::canTap(std::string_view path) const {
     const Node* found = find(path);
     return found && takesTouchAtCenter(*found);
+}
+
+std::vector<ui::Widget*> Harness::reachableWidgets() const {
+    std::vector<ui::Widget*> widgets = touchableWidgets();
+    std::erase_if(widgets, isCovered);
+    return widgets;
+}
+
+ui::Widget* Harness::anyReachableWidget() {
+    // Each hit test walks the whole scene, so only as many are made as it takes.
+    for (std::vector<ui::Widget*> widgets = touchableWidgets(); !widgets.empty();) {
+        ui::Widget* widget = playerDice.pick(widgets);
+        if (!isCovered(widget))
+            return widget;
+        std::erase(widgets, widget);
+    }
+    return nullptr;
 }
 
 std::string Harness::text(std::string_view path) const {

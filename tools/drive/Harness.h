@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/Cell.h"
+#include "drive/Dice.h"
 #include "engine/ui/Widget.h"
 #include "platform/desktop/Session.h"
 #include "shell/LayerType.h"
@@ -9,7 +10,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <random>
 #include <stdexcept>
 
 namespace vork {
@@ -76,8 +76,8 @@ public:
     void type(std::string_view text);
     void background() { session->enterBackground(); }
     void foreground() { session->enterForeground(); }
-    /// Seeded random taps, drags, keys, waits and background trips.
-    void monkey(long actions);
+    /// For whoever plays at random; seeded as the game is.
+    Dice& dice() { return playerDice; }
 
     // What is on the screen
 
@@ -95,6 +95,9 @@ public:
     bool isShown(std::string_view path) const;
     /// Whether a touch at the widget's centre would reach it.
     bool canTap(std::string_view path) const;
+    /// The touchable widgets on the screen that no other covers at their centres: all, or one by the dice (or null).
+    std::vector<ui::Widget*> reachableWidgets() const;
+    ui::Widget* anyReachableWidget();
     std::string text(std::string_view path) const;
     std::string picture(std::string_view path) const;
 
@@ -114,12 +117,11 @@ public:
 
 private:
     void record(Call call);
-    void monkeyAct();
 
     long long clockStart;
     long long frames = 0;
     std::vector<Call> calls;
-    std::mt19937 monkeyDice;
+    Dice playerDice;
     Vec2 finger;
     bool fingerDown = false;
     bool quit = false;

@@ -1,0 +1,61 @@
+#include "Fuzzing.h"
+
+#include "drive/PreparedSave.h"
+#include "engine/base/Log.h"
+#include "support/TempDir.h"
+
+#include <climits>
+#include <fmt/core.h>
+
+namespace vork::fuzz {
+namespace {
+
+constexpr int kLongestList = 130;
+
+long long takeNumber(Bytes& bytes) {
+    constexpr long long kEdges[] = {INT_MIN, INT_MAX, UINT_MAX, drive::Harness::kDefaultNow, 1'000'000, 100};
+    return bytes.ConsumeBool() ? bytes.PickValueInArray(kEdges) + bytes.ConsumeIntegralInRange(-2, 2)
+                               : bytes.ConsumeIntegral<std::int8_t>();
+}
+
+} // namespace
+
+void require(bool holds, std::string_view claim) {
+    if (holds)
+        return;
+    fmt::print(stderr, "FINDING: {}\n", claim);
+    std::abort();
+}
+
+std::string takeValue(Bytes& bytes) {
+    switch (bytes.ConsumeIntegralInRange(0, 4)) {
+    case 0: return bytes.ConsumeRandomLengthString();
+    case 1: {
+        const std::string item = std::to_string(takeNumber(bytes));
+        return joinList(std::vector(bytes.ConsumeIntegralInRange(0, kLongestList), item));
+    }
+    default: return std::to_string(takeNumber(bytes));
+    }
+}
+
+drive::Harness::Options takeOptions(Bytes& bytes) {
+    constexpr long long kSecondsPerHour = 60 * 60;
+    return {.seed = bytes.ConsumeIntegral<std::uint8_t>(),
+            .now = drive::Harness::kDefaultNow + bytes.ConsumeIntegral<std::int8_t>() * kSecondsPerHour};
+}
+
+void playOn(const StringMap& saved, drive::Harness::Options options, const std::function<void(drive::Harness&)>& play) {
+    const test::TempDir folder;
+    options.saveFolder = folder.path();
+    drive::prepareSave(folder.path(), saved, drive::Harness::kDefaultNow);
+    try {
+        drive::Harness game(options);
+        play(game);
+    } catch (const drive::DriveError& error) {
+        require(false, error.what());
+    }
+    require(log::problems().empty(), "nothing is missing or malformed");
+    require(Node::liveCount() == 0, "no node outlives the game");
+}
+
+} // namespace vork::fuzz
