@@ -190,8 +190,7 @@ void Attack::setReal() {
         return level.monster.life.showProPersent(*monsters.current());
 
     playSound(SoundType::EnemyDied);
-    for (const LevelMonster& monster : beaten)
-        reward(monster);
+    reward(beaten);
     level.goals.dynamicChange(level.state.getNotGoal());
     if (monsters.remaining() > 0)
         level.monster.changeEnemy();
@@ -199,17 +198,23 @@ void Attack::setReal() {
         level.monster.banish();
 }
 
-void Attack::reward(const LevelMonster& beaten) {
+void Attack::reward(const std::vector<LevelMonster>& beaten) {
+    int xiancao = 0;
+    int xianguo = 0;
+    for (const LevelMonster& monster : beaten) {
+        const bool both = monster.awardType == MonsterAward::BothRoses;
+        xiancao += both || monster.awardType == MonsterAward::Xiancao ? monster.awardNum : 0;
+        xianguo += both ? monster.awardNum2 : 0;
+    }
     const auto pay = [this](TempDataType counter, SpriteType pickUp, int amount, float sideways) {
+        if (amount == 0)
+            return;
         auto& board = SpriteManager::getInstance();
         CustomsManager::getInstance().updateGameData(counter, amount);
         board.rewardProp(pickUp, amount, board.toBoard(level.monster.box().center() + Vec2{sideways, 0}));
     };
-    const bool both = beaten.awardType == MonsterAward::BothRoses;
-    if (both || beaten.awardType == MonsterAward::Xiancao)
-        pay(TempDataType::CollectedXiancao, SpriteType::Xiancao, beaten.awardNum, both ? -45 : 0);
-    if (both)
-        pay(TempDataType::CollectedXianguo, SpriteType::Xianguo, beaten.awardNum2, 65);
+    pay(TempDataType::CollectedXiancao, SpriteType::Xiancao, xiancao, xianguo > 0 ? -45 : 0);
+    pay(TempDataType::CollectedXianguo, SpriteType::Xianguo, xianguo, 65);
 }
 
 } // namespace vork

@@ -42,7 +42,8 @@ private:
     void showImpact();
     void finishChain();
     void setReal();
-    void reward(const LevelMonster& beaten);
+    /// The awards of the monsters that one chain has beaten are shown as one sum.
+    void reward(const std::vector<LevelMonster>& beaten);
 
     Level& level;
     Preview preview;

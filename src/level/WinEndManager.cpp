@@ -108,7 +108,10 @@ void WinEndManager::fireBombs() {
 void WinEndManager::moveElement(GBaseSprite& piece, Token token) {
     auto* sprite = layer->add<Sprite>(tokenPicture);
     sprite->setLocalZ(kToken);
-    sprite->setVisible(token != Token::Blast);
+    // Waiting tokens would pile up on the badge.
+    sprite->setVisible(false);
+    if (token != Token::Blast)
+        sprite->runAfter(delay, [sprite] { sprite->setVisible(true); });
     sprite->setPosition(start);
     const Vec2 point = piece.position();
     // Several tokens may be after one piece, so each keeps it alive.

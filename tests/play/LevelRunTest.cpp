@@ -179,6 +179,8 @@ TEST_F(LevelRunTest, AChargedHeroDropsOneSkillPieceAndLosesTheExcess) {
     }
     EXPECT_EQ(hero.charge, 0);
     EXPECT_EQ(skillPieces(), 1);
+    EXPECT_EQ(countPieces([](const GBaseSprite& piece) { return piece.globalZ() > 0; }), 0)
+        << "a landed piece would show through dialogs";
     EXPECT_EQ(level().getAnalysisData().at("cd"), "0,0,1,0,0");
 }
 

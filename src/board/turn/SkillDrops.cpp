@@ -7,6 +7,7 @@
 #include "board/rules/Targets.h"
 #include "shell/AcManager.h"
 #include "shell/AudioPlayer.h"
+#include "shell/GameConfig.h"
 
 #include <utility>
 
@@ -18,6 +19,13 @@ constexpr int kThrownZ = 10;
 constexpr int kEggZ = 11;
 /// A monster with more life than this lays a third egg.
 constexpr float kMightyLife = 34000;
+
+/// The board lies behind the heroes and the monster, but what they throw passes in front of them, unless it would
+/// show through a dialog. Its landing puts it back.
+void bringForward(Node& piece, const BoardFlags& flags) {
+    if (!GameConfig::getInstance().isPause && !flags.levelOver)
+        piece.setGlobalZ(1);
+}
 
 } // namespace
 
@@ -33,8 +41,12 @@ void SkillDrops::sendSkill(SpriteType type, Vec2 from) {
     const Ref<GBaseSprite> piece = makePiece(type);
     piece->setPosition(from);
     board.grid.layer().addChild(piece, kHeroPieceZ);
-    AcManager::getInstance().exeMove(piece, 0.3f, board.grid.centreOf(cell),
-                                     flight([this, &piece = *piece, cell] { board.grid.place(piece, cell); }));
+    bringForward(*piece, board.flags);
+    const auto landing = [this, &piece = *piece, cell] {
+        piece.setGlobalZ(0);
+        board.grid.place(piece, cell);
+    };
+    AcManager::getInstance().exeMove(piece, 0.3f, board.grid.centreOf(cell), flight(landing));
 }
 
 void SkillDrops::sendEnemySkill(SpriteType type, int life, Vec2 from, bool asCover) {
@@ -65,8 +77,10 @@ void SkillDrops::throwEnemyPiece(GBaseSprite& piece, GBaseSprite& target, bool a
         CoversManager::getInstance().addSpriteArr(piece, target.cell);
     else
         board.grid.layer().addChild(&piece);
+    bringForward(piece, board.flags);
 
     const auto landing = [this, &piece, target = Ref(&target), centre, asCover] {
+        piece.setGlobalZ(0);
         piece.setPosition(centre);
         if (asCover)
             target->coverLife = piece.life;
