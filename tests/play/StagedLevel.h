@@ -31,7 +31,8 @@ protected:
     /// Stops with the goal banner just opening.
     void enter(const Script& script, const StringMap& saved = {}) {
         start(saved);
-        for (const LayerType popup : {LayerType::GameWin, LayerType::Pause, LayerType::GoonBag, LayerType::GameFailStep})
+        for (const LayerType popup :
+             {LayerType::GameWin, LayerType::Pause, LayerType::GoonBag, LayerType::GameFailStep})
             LayerManager::getInstance().registerPopup<BaseLayer>(popup);
         StringMap table = GameDataManager::getInstance().getLevelOrginData();
         table[levelGoalsKey(kLevel)] = script.goals;

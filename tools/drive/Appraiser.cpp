@@ -71,9 +71,11 @@ void Appraiser::weighGoals() {
         if (goal.num <= 0)
             continue;
         const SpriteType type = pieceOf(goal.type);
-        const CellSet cells = position.where([type](const Piece& piece) { return piece.type == type && piece.life != 0; });
+        const CellSet cells =
+            position.where([type](const Piece& piece) { return piece.type == type && piece.life != 0; });
         const float needed = static_cast<float>(type == SpriteType::Fence ? goal.num * kFenceLife : goal.num);
-        targets.push_back({type, needed, 1 / (isColored(type) ? kPiecesPerMove : hitsPerMove(type)), isColored(type) ? 0 : cells});
+        targets.push_back(
+            {type, needed, 1 / (isColored(type) ? kPiecesPerMove : hitsPerMove(type)), isColored(type) ? 0 : cells});
         mostMoves = std::max(mostMoves, needed * targets.back().worth);
         needsSkills |= type == SpriteType::Bomb;
     }
@@ -120,7 +122,8 @@ Appraiser::Tally Appraiser::tally(const Effect& effect) const {
 
     const std::size_t own = colorIndex(effect.color);
     for (std::size_t color = 0; color < kColors.size(); ++color) {
-        result.pieces[color] = count(result.cleared & ((colored[color] & ~effect.chain) | (color == own ? effect.chain : 0)));
+        result.pieces[color] =
+            count(result.cleared & ((colored[color] & ~effect.chain) | (color == own ? effect.chain : 0)));
         result.damage += static_cast<float>(result.pieces[color]) * power[color];
     }
     forEachCell(effect.holders | (result.cleared & special & ~effect.chain), [&](int index) {
@@ -149,7 +152,9 @@ float Appraiser::progressOn(const Target& target, const Effect& effect, const Ta
         const int lost = lifeLostAt(index, result);
         const bool fence = target.type == SpriteType::Fence;
         // The blow that breaks a fence is the one that counts, so it is better to finish one than to start another.
-        hits += !fence ? 1 : lost >= position.pieces[index]->life ? kFenceLife : 0.6f + 0.2f * (kFenceLife - position.pieces[index]->life);
+        hits += !fence                                 ? 1
+                : lost >= position.pieces[index]->life ? kFenceLife
+                                                       : 0.6f + 0.2f * (kFenceLife - position.pieces[index]->life);
     });
     return hits;
 }
@@ -196,7 +201,8 @@ Position Appraiser::after(const Effect& effect) const {
             piece.coverLife -= lost;
         } else if (piece.life != 0 && (piece.life -= lost) <= 0) {
             countGoal(piece.type, 1);
-            if (piece.type != SpriteType::Fence && piece.type != SpriteType::EarthPoison && piece.type != SpriteType::EarthBomb)
+            if (piece.type != SpriteType::Fence && piece.type != SpriteType::EarthPoison &&
+                piece.type != SpriteType::EarthBomb)
                 next.pieces[index].reset();
         }
     });

@@ -60,7 +60,8 @@ private:
     std::vector<Chain> startsOf(SpriteType color) {
         Chain empty;
         empty.effect.color = color;
-        empty.open = position.where([color](const Piece& piece) { return piece.isChainable() && piece.isSameType(color); });
+        empty.open =
+            position.where([color](const Piece& piece) { return piece.isChainable() && piece.isSameType(color); });
         std::vector<Chain> starts;
         forEachCell(empty.open, [&](int index) {
             if (position.pieces[index]->canStartChain())
@@ -93,7 +94,8 @@ private:
         chain.path[chain.length++] = static_cast<std::int8_t>(index);
         chain.effect.chain |= bit(index);
         if (isAround(piece.type))
-            chain.open |= convertible & setOf(shapeAround(kInnerCells[index], position.areaRadius[colorIndex(piece.type)]));
+            chain.open |=
+                convertible & setOf(shapeAround(kInnerCells[index], position.areaRadius[colorIndex(piece.type)]));
         chain.open &= ~chain.effect.chain;
         passSkill(chain, index);
         chain.value = appraiser.valueOf(chain.effect);
@@ -127,8 +129,10 @@ private:
         for (int i = 0; i < chain.length; ++i)
             if (chain.effect.holders & bit(chain.path[i]))
                 skills.holders.push_back(kInnerCells[chain.path[i]]);
-        const SkillMarks marks = markSkills(position, skills, [this](SpriteType type) { return position.reach[colorIndex(type)]; });
-        const CellSet swept = position.where([&marks](const Piece& piece) { return marks.at[piece.cell].reached || marks.at[piece.cell].bombed; });
+        const SkillMarks marks =
+            markSkills(position, skills, [this](SpriteType type) { return position.reach[colorIndex(type)]; });
+        const CellSet swept = position.where(
+            [&marks](const Piece& piece) { return marks.at[piece.cell].reached || marks.at[piece.cell].bombed; });
         return known->second = {swept, marks.bombReached};
     }
 

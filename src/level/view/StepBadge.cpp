@@ -83,7 +83,8 @@ void StepBadge::showStepAlertAnim(int steps) {
     const auto digit = make<Sprite>(fmt::format("ui/game/step/{}.png", steps));
     const Size window = Director::instance().winSize();
     digit->setPosition(window.width / 2, window.height / 3);
-    timeline.play(digit, 0, act::speed(act::sequence({act::scaleTo(0.5f, 1.5f), act::scaleTo(0.5f, 1.3f)}), kEffectSpeed));
+    timeline.play(digit, 0,
+                  act::speed(act::sequence({act::scaleTo(0.5f, 1.5f), act::scaleTo(0.5f, 1.3f)}), kEffectSpeed));
 }
 
 void StepBadge::alertRemainFiveStep(Vec2 speaker) {
