@@ -12,6 +12,7 @@
 #include "shell/LayerManager.h"
 
 #include <algorithm>
+#include <chrono>
 #include <fmt/core.h>
 
 namespace vork::drive {
@@ -111,7 +112,13 @@ void Harness::record(Call call) {
 void Harness::step(int count) {
     for (int i = 0; i < count; ++i) {
         ++frames;
+        const auto start = std::chrono::steady_clock::now();
         Director::instance().step();
+        if (drawing)
+            draw();
+        if (timing)
+            frameTimes.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
 }
 

@@ -11,6 +11,8 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace vork {
 class Renderer;
@@ -103,6 +105,12 @@ public:
 
     /// Draws the frame; the first call sets up the software renderer.
     void draw();
+    /// From now on, draws each frame after its step, as a window does.
+    void drawEachFrame(bool on) { drawing = on; }
+    /// From now on, keeps how long each frame took to step (and draw), for a benchmark.
+    void timeFrames(bool on) { timing = on; }
+    /// Those times since last asked, in milliseconds.
+    std::vector<double> takeFrameTimes() { return std::exchange(frameTimes, {}); }
     /// Draws the frame to a PNG file, `zoom` times the game's size. Throws when it cannot be written.
     void shot(const std::filesystem::path& file, float zoom = 1);
 
@@ -125,6 +133,9 @@ private:
     Vec2 finger;
     bool fingerDown = false;
     bool quit = false;
+    bool drawing = false;
+    bool timing = false;
+    std::vector<double> frameTimes;
     std::unique_ptr<Renderer> renderer;
     std::optional<Session> session;
 };
