@@ -27,9 +27,14 @@ find_window() {
     window=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -n 1) && [ -n "$window" ]
 }
 
-# launch TITLE COMMAND...: starts a program and waits for its window. Sets $pid and $window.
+# launch TITLE COMMAND...: starts a program and waits for its window. Sets $pid and $window. With $launch_log set, the
+# program's errors go to that file.
 launch() {
-    "${@:2}" &
+    if [ -n "${launch_log:-}" ]; then
+        "${@:2}" 2>"$launch_log" &
+    else
+        "${@:2}" &
+    fi
     pid=$!
     eventually find_window "$1"
 }

@@ -20,8 +20,9 @@ cd /
 for signal in TERM INT; do
     rm -rf "$saves"
     # A background job starts with SIGINT ignored.
-    launch Vork env --default-signal=INT "$scratch/prefix/bin/vork" --save-dir "$saves"
-    eventually grep -qsE '"first_load": ?"1"|"exit_game_check": ?"1"' "$saves/userinfo4_6.json"
+    # Until the hall opens there is nothing of the player's to save.
+    launch_log=$scratch/log launch Vork env --default-signal=INT "$scratch/prefix/bin/vork" --save-dir "$saves" --verbose
+    eventually grep -qs 'event(First_Map)' "$scratch/log"
     refuses "$saves" "$build/vork" --save-dir "$saves"
     kill -$signal "$pid"
     finish
