@@ -55,25 +55,30 @@ protected:
     static int reached() { return GameDataManager::getInstance().number(UserDataKey::PassLevel); }
 };
 
-TEST_F(AbsurdSavesTest, AValueOutOfAllReasonLeavesTheGameAndTheRestOfTheSaveAsTheyWere) {
-    for (const Absurd& absurd : kAbsurd) {
-        SCOPED_TRACE(absurd.what);
-        StringMap saved = drive::playerAt(kReached);
-        saved[absurd.storageKey] = absurd.value;
-        start(saved, 3);
-        const bool isLevel = std::string_view(absurd.storageKey) == "passLevel";
-        EXPECT_EQ(reached(), isLevel ? 1 : kReached);
-        if (absurd.isReset) {
-            EXPECT_THAT(takeCallsTo("showToast"), Contains(HasSubstr("have been reset")));
-            EXPECT_THAT(log::problems(), ElementsAre(HasSubstr(absurd.storageKey)));
-            log::clearProblems();
-        }
-        playAWhile();
-        restart();
-        playAWhile();
-        EXPECT_THAT(log::problems(), IsEmpty());
+class AbsurdValueTest : public AbsurdSavesTest, public testing::WithParamInterface<Absurd> {};
+
+TEST_P(AbsurdValueTest, LeavesTheGameAndTheRestOfTheSaveAsTheyWere) {
+    const Absurd& absurd = GetParam();
+    SCOPED_TRACE(absurd.what);
+    StringMap saved = drive::playerAt(kReached);
+    saved[absurd.storageKey] = absurd.value;
+    start(saved, 3);
+    const bool isLevel = std::string_view(absurd.storageKey) == "passLevel";
+    EXPECT_EQ(reached(), isLevel ? 1 : kReached);
+    if (absurd.isReset) {
+        EXPECT_THAT(takeCallsTo("showToast"), Contains(HasSubstr("have been reset")));
+        EXPECT_THAT(log::problems(), ElementsAre(HasSubstr(absurd.storageKey)));
+        log::clearProblems();
     }
+    playAWhile();
+    restart();
+    playAWhile();
+    EXPECT_THAT(log::problems(), IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Saves, AbsurdValueTest, testing::ValuesIn(kAbsurd), [](const auto& info) {
+    return std::string(info.param.storageKey) + "_" + std::to_string(info.index);
+});
 
 TEST_F(AbsurdSavesTest, AClockThatJumpsEitherWayKeepsTheLevelReached) {
     start(drive::playerAt(kReached), 4);
