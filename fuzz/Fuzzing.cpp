@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "support/TempDir.h"
 
+#include <algorithm>
 #include <climits>
 #include <fmt/core.h>
 
@@ -16,6 +17,11 @@ long long takeNumber(Bytes& bytes) {
     constexpr long long kEdges[] = {INT_MIN, INT_MAX, UINT_MAX, drive::Harness::kDefaultNow, 1'000'000, 100};
     return bytes.ConsumeBool() ? bytes.PickValueInArray(kEdges) + bytes.ConsumeIntegralInRange(-2, 2)
                                : bytes.ConsumeIntegral<std::int8_t>();
+}
+
+/// The game resets an amount in a save that it could not have written, and tells of it; that is no finding.
+bool isFinding(const std::string& problem) {
+    return problem.find("is not an amount; it is reset") == std::string::npos;
 }
 
 } // namespace
@@ -54,7 +60,7 @@ void playOn(const StringMap& saved, drive::Harness::Options options, const std::
     } catch (const drive::DriveError& error) {
         require(false, error.what());
     }
-    require(log::problems().empty(), "nothing is missing or malformed");
+    require(std::ranges::none_of(log::problems(), isFinding), "nothing is missing or malformed");
     require(Node::liveCount() == 0, "no node outlives the game");
 }
 

@@ -1,6 +1,8 @@
 #include "host/ResManager.h"
 
 #include "data/GameDataManager.h"
+#include "data/UserKeys.h"
+#include "engine/base/Log.h"
 #include "engine/files/Files.h"
 #include "host/JniDataManager.h"
 #include "host/JsonUtils.h"
@@ -8,6 +10,8 @@
 #include "tables/CustomsConfig.h"
 
 #include <algorithm>
+#include <climits>
+#include <fmt/core.h>
 
 namespace vork {
 namespace {
@@ -53,6 +57,34 @@ const Document* findDocument(std::string_view name) {
     return found == std::end(kDocuments) ? nullptr : found;
 }
 
+constexpr char kResetNotice[] = "Some values in your save made no sense and have been reset.";
+/// Of a value that is told of, as it may be megabytes long.
+constexpr std::size_t kQuotedLength = 40;
+constexpr std::size_t kLongestAmount = 10;
+
+/// A whole number from 0 to the largest int, as the game writes every amount.
+bool isAmount(const std::string& text) {
+    return !text.empty() && text.size() <= kLongestAmount &&
+           std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; }) && std::stoll(text) <= INT_MAX;
+}
+
+/// An amount that the game could never have written, such as a negative level, would be played on as it stands, so
+/// it starts again from a new player's and the player is told.
+void resetAbsurdAmounts(StringMap& document) {
+    bool reset = false;
+    for (const UserKey& key : userKeys()) {
+        const auto value = document.find(key.storageKey);
+        if (!key.has(UserKey::kCounter) || value == document.end() || value->second.empty() || isAmount(value->second))
+            continue;
+        log::problem(fmt::format("the saved {} \"{}\" is not an amount; it is reset to \"{}\"", key.storageKey,
+                                 value->second.substr(0, kQuotedLength), key.firstRun));
+        value->second = key.firstRun;
+        reset = true;
+    }
+    if (reset)
+        JniDataManager::getInstance().showToast(kResetNotice);
+}
+
 StringMap readTextFile(const std::string& path, ReaderType reader) {
     return JsonUtils::parseJsonStr(reader, files::read(path).value_or(""));
 }
@@ -72,8 +104,12 @@ void ResManager::loadConfigMap(std::string_view name) {
         text = host.getFileInfo(std::string(name));
     }
     // With a host that keeps nothing the built-in table stays: the readers' defaults cover only part of it.
-    if (const Document* document = findDocument(name); document && !text.empty())
-        document->table.set(JsonUtils::parseJsonStr(document->reader, text));
+    if (const Document* document = findDocument(name); document && !text.empty()) {
+        StringMap table = JsonUtils::parseJsonStr(document->reader, text);
+        if (name == kUserDocument)
+            resetAbsurdAmounts(table);
+        document->table.set(std::move(table));
+    }
     if (name == kUserDocument)
         userDocumentLoaded = true;
 }

@@ -5,6 +5,8 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <utility>
+
 namespace vork::json {
 namespace {
 
@@ -18,8 +20,8 @@ Parsed membersOf(const rapidjson::Value& object) {
         if (member.value.IsString())
             parsed.members.emplace(std::string(member.name.GetString(), member.name.GetStringLength()),
                                    member.value.GetString());
-        else
-            parsed.skippedSome = true;
+        else if (!std::exchange(parsed.skippedSome, true))
+            parsed.firstSkipped.assign(member.name.GetString(), member.name.GetStringLength());
     }
     return parsed;
 }

@@ -13,6 +13,8 @@ struct Parsed {
     StringMap members;
     /// Whether there were members of other types, which are left out.
     bool skippedSome = false;
+    /// The name of the first of them.
+    std::string firstSkipped;
     /// Why the text is not such an object; empty when it is one.
     std::string error;
 };

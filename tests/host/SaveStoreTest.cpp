@@ -43,7 +43,9 @@ TEST_F(Saves, AreFlatJsonFilesThatOutliveTheStore) {
 }
 
 TEST_F(Saves, ADamagedFileIsKeptAsideAndThePreviousCopyTakesItsPlace) {
-    const std::vector<std::string> damages{"", "{\"level\":", std::string(9, '\0'), "[]", R"({"user":{"level":"9"}})"};
+    // Cut short, empty, not text, not an object, wrapped, and a value of the wrong type beside a good one.
+    const std::vector<std::string> damages{
+        "", "{\"level\":", std::string(9, '\0'), "[]", R"({"user":{"level":"9"}})", R"({"level":9,"name":"Ann"})"};
     for (const std::string& damage : damages) {
         SCOPED_TRACE(damage);
         open().save("game", older);

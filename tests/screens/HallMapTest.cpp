@@ -1,5 +1,6 @@
 #include "HallFixture.h"
 #include "drive/LevelPlay.h"
+#include "engine/base/Log.h"
 
 namespace vork::test {
 namespace {
@@ -27,6 +28,8 @@ TEST_F(HallMap, AnyStoredLevelGivesOneCurrentButtonWithRings) {
         EXPECT_TRUE(game->canTap(button(reached)));
         EXPECT_EQ(game->isShown("role_btn"), reached >= 7);
         EXPECT_FALSE(game->isShown("choujiang_btn"));
+        // A level that is no amount is told of as it is reset, which AbsurdSavesTest covers.
+        log::clearProblems();
     }
 }
 

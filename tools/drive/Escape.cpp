@@ -3,11 +3,14 @@
 #include "board/SpriteManager.h"
 #include "data/GameDataManager.h"
 #include "drive/LevelPlay.h"
+#include "engine/scene/Director.h"
+#include "screens/common/Guide.h"
 #include "screens/hall/HallRules.h"
 #include "shell/CustomsManager.h"
 
 #include <algorithm>
 #include <fmt/core.h>
+#include <optional>
 
 namespace vork::drive {
 namespace {
@@ -39,9 +42,42 @@ bool tapFirstOf(Harness& game, std::initializer_list<std::string_view> names) {
     return false;
 }
 
-/// What a player does on a screen that shows no way out, such as a guide or a chest.
+/// Where a guide points: the ring of its spotlight, or else its hand.
+std::optional<Vec2> guideTarget(const Node& node) {
+    if (!node.isShown())
+        return std::nullopt;
+    if (dynamic_cast<const Spotlight*>(&node))
+        for (const Ref<Node>& child : node.children())
+            if (dynamic_cast<const Sprite*>(child.get()) && !dynamic_cast<const GuideHand*>(child.get()) &&
+                child->isShown())
+                return child->worldBox().center();
+    if (dynamic_cast<const GuideHand*>(&node))
+        return node.worldBox().center();
+    for (const Ref<Node>& child : node.children())
+        if (const std::optional<Vec2> target = guideTarget(*child))
+            return target;
+    return std::nullopt;
+}
+
+/// The widget that a guide points at: the one nearest to its target. A guide may let nothing else through.
+const ui::Widget* pointedAt(const Harness& game) {
+    const Scene* running = Director::instance().runningScene();
+    const std::optional<Vec2> target = running ? guideTarget(*running) : std::nullopt;
+    if (!target)
+        return nullptr;
+    const auto distance = [&](const ui::Widget* widget) { return (widget->worldBox().center() - *target).length(); };
+    const ui::Widget* nearest = nullptr;
+    for (const ui::Widget* widget : game.reachableWidgets())
+        if (!nearest || distance(widget) < distance(nearest))
+            nearest = widget;
+    return nearest;
+}
+
+/// What a player does on a screen that shows no way out, such as a guide or a chest: mostly what a guide's hand
+/// points at, otherwise anything.
 void trySomething(Harness& game) {
-    const ui::Widget* widget = game.anyReachableWidget();
+    const ui::Widget* pointed = game.dice().oneIn(2) ? pointedAt(game) : nullptr;
+    const ui::Widget* widget = pointed ? pointed : game.anyReachableWidget();
     if (!widget)
         return;
     const Vec2 point = widget->worldBox().center();

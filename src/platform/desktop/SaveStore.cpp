@@ -49,9 +49,10 @@ json::Parsed readDocument(const fs::path& file) {
     std::ostringstream text;
     text << in.rdbuf();
     json::Parsed parsed = json::read(text.str());
-    // JSON of some other shape would load as a new player and then be saved over.
-    if (parsed.members.empty() && parsed.skippedSome)
-        parsed.error = "No member is a string.";
+    // The game writes only strings. A value of another type, as a hand-edited save may hold, would silently load as
+    // the value of a new player, such as level 1, and then be saved over.
+    if (parsed.skippedSome && parsed.error.empty())
+        parsed.error = fmt::format("The member \"{}\" is not a string.", parsed.firstSkipped);
     return parsed;
 }
 

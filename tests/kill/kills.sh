@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Kills the running game at random moments of play and starts it again on the same saves. Each time the saves load
+# without a complaint, nothing is set aside as damaged, and the level reached never goes back.
+#   tests/kill/kills.sh BUILD_DIR [KILLS [SEED]]
+set -euo pipefail
+build=$1 kills=${2:-20}
+RANDOM=${3:-1}
+scratch=$(mktemp -d)
+pid=
+trap '[ -z "$pid" ] || kill -9 "$pid" 2>/dev/null; rm -rf "$scratch"' EXIT
+saves=$scratch/saves
+export TZ=UTC
+# 2026-01-05, 10:00 UTC; each start comes a day after the one before.
+first_now=1767607200 day=86400
+passed=0 highest=0
+
+fail() {
+    echo "FAILED after $passed kills: $*" >&2
+    exit 1
+}
+
+# The level reached, as the save on the disk holds it; 0 before the first save.
+committed() {
+    grep -soE '"passLevel":"[0-9]+"' "$saves/userinfo4_6.json" | grep -oE '[0-9]+' || echo 0
+}
+
+# Levels won by the automatic player, with the monkey's restlessness in between, for as long as it is let.
+play() {
+    while printf 'escape\nautoplay\nmonkey 30\n'; do :; done
+}
+
+for ((kill = 1; kill <= kills; ++kill)); do
+    now=$((first_now + 2 * kill * day))
+    play | "$build/vork-drive" --save-dir "$saves" --seed "$kill" --now "$now" >"$scratch/played" 2>&1 &
+    pid=$!
+    sleep "$((RANDOM % 3)).$(printf %03d $((RANDOM % 1000)))"
+    before=$(committed)
+    kill -9 "$pid" 2>/dev/null || fail "the game ended by itself: $(tail -c 2000 "$scratch/played")"
+    wait "$pid" 2>/dev/null || true
+    pid=
+    ! grep -m 1 -e '"ok":false' -e '^vork' "$scratch/played" || fail "the game complained while playing (kill $kill)"
+
+    # The next start after a kill.
+    answer=$(printf 'wait 2\nvalue passLevel\n' |
+        "$build/vork-drive" --save-dir "$saves" --seed "$kill" --now "$((now + day))" 2>"$scratch/complaints") ||
+        fail "the restart after kill $kill ended with status $?: $(cat "$scratch/complaints")"
+    [ ! -s "$scratch/complaints" ] || fail "the restart after kill $kill complained: $(cat "$scratch/complaints")"
+    loaded=$(grep -oE '"value":"[0-9]+"' <<<"$answer" | grep -oE '[0-9]+') || fail "no level in: $answer"
+    [ "$loaded" -ge "$before" ] || fail "kill $kill lost progress: level $before was saved, $loaded came back"
+    [ "$loaded" -ge "$highest" ] || fail "kill $kill went back from level $highest to $loaded"
+    damaged=$(find "$saves" -name '*.damaged-*')
+    [ -z "$damaged" ] || fail "kill $kill left damaged saves: $damaged"
+    highest=$loaded passed=$kill
+done
+echo "$passed kills; the last save had reached level $highest"
