@@ -185,11 +185,14 @@ void Attack::setReal() {
     MonsterLine& monsters = level.state.monsters;
     if (monsters.remaining() == 0)
         return;
+    // The last monster can die while it is still on its way in; then there is no one on stage to hear dying.
+    const bool dyingIsHeard = monsters.remaining() > 1 || level.monster.isShown();
     const std::vector<LevelMonster> beaten = monsters.setReal(std::exchange(preview.damage, 0), preview.color);
     if (beaten.empty())
         return level.monster.life.showProPersent(*monsters.current());
 
-    playSound(SoundType::EnemyDied);
+    if (dyingIsHeard)
+        playSound(SoundType::EnemyDied);
     reward(beaten);
     level.goals.dynamicChange(level.state.getNotGoal());
     if (monsters.remaining() > 0)

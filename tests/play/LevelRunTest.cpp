@@ -9,6 +9,7 @@ using enum SpriteType;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 /// A monster without a skill that leaves 6 red roses and a white one.
 std::string monsterOf(int life, int immunityDigit = 0) {
@@ -140,11 +141,13 @@ TEST_F(LevelRunTest, ABeatenMonsterDoesNotComeBack) {
     stage({.goals = "2-G,99-D", .monsters = monsterOf(400) + monsterOf(100)});
     playTurn(Green);
     ASSERT_EQ(level().monsterFigure(), nullptr) << "the second monster must still be on its way";
+    EXPECT_THAT(takeCallsTo("playEffect"), Contains("sound/enenmy_died.mp3"));
     game->hold(paint(Red));
     EXPECT_TRUE(game->isShown("attack_value_alert_n"));
     EXPECT_EQ(game->text("attack_value_alert_n"), "165/50");
     game->release();
     drive::waitForTurn(*game);
+    EXPECT_THAT(takeCallsTo("playEffect"), Not(Contains("sound/enenmy_died.mp3"))) << "it died before it was shown";
     game->wait(2);
     EXPECT_FALSE(isMonsterDrawn());
 
