@@ -1,5 +1,8 @@
 #include "BoardTest.h"
 
+#include "board/CoversManager.h"
+#include "board/pieces/PieceKinds.h"
+
 namespace vork::test {
 namespace {
 
@@ -62,6 +65,20 @@ TEST_F(ClearingTest, ABombTakesTheWholeBoardAndCountsEverythingOnce) {
     EXPECT_THAT(level.destroyed, UnorderedElementsAre(Bomb, Bomb, Virus, Key, Fence, Stake, EarthBomb));
     EXPECT_EQ(level.struck, (std::map<SpriteType, int>{{Red, 3}, {Green, 3}, {Blue, 1}, {Yellow, 1}}));
     EXPECT_EQ(bars->children().size(), 1u);
+    EXPECT_TRUE(isSound());
+}
+
+TEST_F(ClearingTest, ACoveredBombThatABombMarksLosesItsCoverAndCountsOnce) {
+    load({"r r r- B", "B"});
+    const Ref<GBaseSprite> bomb = at({1, 1});
+    const Ref<GBaseSprite> slime = makePiece(Slime);
+    slime->setPosition(bomb->position());
+    CoversManager::getInstance().addSpriteArr(*slime, bomb->cell);
+    bomb->coverLife = slime->life;
+    play({{1, 0}, {2, 0}, {3, 0}});
+    EXPECT_EQ(count(Bomb), 1);
+    EXPECT_FALSE(bomb->isCover());
+    EXPECT_THAT(level.destroyed, UnorderedElementsAre(Bomb, Bomb, EarthBomb));
     EXPECT_TRUE(isSound());
 }
 

@@ -1,5 +1,7 @@
 #include "BoardTest.h"
 
+#include "board/rules/ChainSearch.h"
+
 namespace vork::test {
 namespace {
 
@@ -139,6 +141,32 @@ TEST_F(TurnTest, EggsWaitATurnThenJumpOntoTheGoalChainAndTheirCellsRefill) {
     EXPECT_EQ(level.resumes, 1);
     EXPECT_EQ(level.turnsBegun, 1);
     EXPECT_TRUE(isSound());
+}
+
+TEST_F(TurnTest, TouchesWaitForTheCellsThatEggsLeaveToRefill) {
+    frequencies = {.red = 100};
+    load({"v v v . v", "r r r # r", "#", "[b] [b] [b]"});
+    level.figures.goals = {{GoalType::Red, 9}};
+    level.monsterThrow = {Egg};
+    playRow();
+    ASSERT_EQ(count(Egg), 2);
+
+    level.turnsBegun = 0;
+    hold({{1, 2}, {2, 2}, {3, 2}});
+    release();
+    for (int frame = 0; frame < 600 && level.turnsBegun == 0; ++frame)
+        wait(1.0 / 60);
+    ASSERT_EQ(level.turnsBegun, 1) << "the eggs never handed the turn back";
+    const auto touchARed = [this] {
+        const Cells reds = cellsWhere(*this, [](const Piece& piece) { return piece.type == Red; });
+        const bool taken = !reds.empty() && board.onTouchBegan(board.getPointByIndex(reds[0]));
+        release();
+        return taken;
+    };
+    EXPECT_FALSE(board.takesTouches());
+    EXPECT_FALSE(touchARed());
+    settle();
+    EXPECT_TRUE(touchARed());
 }
 
 TEST_F(TurnTest, EggsWithNowhereToJumpStayPut) {

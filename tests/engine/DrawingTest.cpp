@@ -70,6 +70,14 @@ TEST_F(Drawing, OpacityCascadesThroughWidgetsOnly) {
     EXPECT_EQ(colorAt(100, 100), "800");
 }
 
+TEST_F(Drawing, ATranslucentColorLayerDimsWhatLiesBelowButNotWhatIsRaisedAboveIt) {
+    addAt(*scene, "red.png");
+    Sprite* raised = addAt(*scene, "green.png", {200, 100});
+    scene->add<ColorLayer>(Color{0, 0, 0, 160}, Size{580, 900});
+    raised->setGlobalZ(1);
+    EXPECT_EQ(colorAt(100, 100) + colorAt(200, 100), "5000f0");
+}
+
 TEST_F(Drawing, AnInvertedStencilCutsAHoleOfItsShapeUnlessHidden) {
     scene->add<ColorLayer>(kWhite);
     const auto stencil = make<Node>();

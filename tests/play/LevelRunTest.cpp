@@ -49,15 +49,27 @@ TEST_F(OpeningLevelsTest, ANewPlayerCanWinTheFirstFourteenByTouchesAndNothingIsL
 
 TEST_F(LevelRunTest, ATouchLandsOnThePieceDrawnUnderIt) {
     stage({});
-    for (const Cell cell : {Cell{1, 0}, {9, 0}, {1, 5}, {9, 5}, {2, 6}, {8, 6}}) {
-        const Vec2 drawn = board().getSPByIndex(cell)->worldPosition();
-        for (const Vec2 offset : {Vec2{-24, 0}, {24, 0}, {0, -24}, {0, 18}}) {
-            game->press(drawn + offset);
-            EXPECT_THAT(board().chainCells(), ElementsAre(cell)) << cell.x << "," << cell.y;
-            game->release();
+    // The staged board has grass in the bottom corners of the field; level 10's has pieces there.
+    const std::pair<int, Cells> boards[] = {
+        {kLevel, {{1, 0}, {9, 0}, {1, 5}, {9, 5}, {2, 6}, {8, 6}}},
+        {10, {{1, 6}, {9, 6}}},
+    };
+    for (const auto& [number, corners] : boards) {
+        if (number != kLevel) {
+            drive::startLevel(*game, number);
+            drive::waitForTurn(*game);
         }
+        const int steps = level().state().stepsLeft;
+        for (const Cell cell : corners) {
+            const Vec2 drawn = board().getSPByIndex(cell)->worldPosition();
+            for (const Vec2 offset : {Vec2{-24, 0}, {24, 0}, {0, -24}, {0, 18}}) {
+                game->press(drawn + offset);
+                EXPECT_THAT(board().chainCells(), ElementsAre(cell)) << number << ": " << cell.x << "," << cell.y;
+                game->release();
+            }
+        }
+        EXPECT_EQ(level().state().stepsLeft, steps) << number;
     }
-    EXPECT_EQ(level().state().stepsLeft, 20);
 }
 
 TEST_F(LevelRunTest, TheGoalBannerListsTheGoalsAndLeavesAtATouchOrByItself) {

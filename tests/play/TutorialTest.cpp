@@ -1,6 +1,7 @@
 #include "board/SpriteManager.h"
 #include "drive/Commands.h"
 #include "drive/LevelPlay.h"
+#include "engine/render/Renderer.h"
 #include "level/PassManager.h"
 #include "shell/GameConfig.h"
 #include "support/GameTest.h"
@@ -16,6 +17,8 @@ using testing::Not;
 constexpr int kHandTag = 123;
 constexpr int kMaskTag = 786;
 constexpr Vec2 kSky{240, 680};
+/// The hedge beside the board, which no lesson raises above its mask.
+constexpr Vec2 kHedge{20, 400};
 
 class TutorialTest : public GameTest {
 protected:
@@ -36,6 +39,15 @@ protected:
             << tip;
         game->wait(1.7);
         EXPECT_NE(board().gameLayer()->childByTag(kMaskTag), nullptr);
+        maskedHedge = hedgeLight();
+    }
+
+    /// How bright the hedge is drawn, summed over its channels.
+    static int hedgeLight() {
+        Renderer renderer(480, 800);
+        renderer.drawFrame();
+        const Color color = renderer.colorAt(kHedge);
+        return color.r + color.g + color.b;
     }
 
     void refuses(const Cells& chain) {
@@ -67,6 +79,7 @@ protected:
         EXPECT_TRUE(game->popups().empty());
         EXPECT_EQ(board().gameLayer()->childByTag(kHandTag), nullptr);
         EXPECT_EQ(board().gameLayer()->childByTag(kMaskTag), nullptr);
+        EXPECT_GT(2 * hedgeLight(), 3 * maskedHedge) << "the mask did not dim the scenery";
         for (const Cell cell : kAllCells)
             if (const GBaseSprite* piece = board().getSPByIndex(cell)) {
                 EXPECT_EQ(piece->globalZ(), 0);
@@ -86,6 +99,9 @@ protected:
         read(2);
         game->touch(kSky);
     }
+
+    /// The hedge under the last tip's mask.
+    int maskedHedge = 0;
 };
 
 TEST_F(TutorialTest, Level1TeachesTwoChains) {

@@ -78,8 +78,8 @@ private:
     /// A prop or an obstacle that a skill or a bomb has marked loses all its life.
     void blast(GBaseSprite& piece) {
         if (piece.type == SpriteType::Bomb) {
-            if (!piece.isCover())
-                destroyed.push_back(piece.type);
+            // It counts for the bomb goal even when the mark only takes its cover and it stays.
+            destroyed.push_back(piece.type);
             piece.exeAction();
         } else if (piece.life > 0) {
             damage(piece, piece.life);
