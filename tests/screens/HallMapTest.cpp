@@ -1,5 +1,8 @@
 #include "HallFixture.h"
 #include "drive/LevelPlay.h"
+#include "screens/common/Guide.h"
+
+#include <algorithm>
 
 namespace vork::test {
 namespace {
@@ -9,7 +12,12 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::Not;
 
-class HallMap : public HallTest {};
+class HallMap : public HallTest {
+protected:
+    Vec2 fingertipOf(std::string_view hand) const {
+        return dynamic_cast<const GuideHand&>(game->node(hand)).fingertip();
+    }
+};
 
 TEST_F(HallMap, AnyStoredLevelGivesOneCurrentButtonWithRings) {
     const std::pair<const char*, int> cases[] = {{"", 1}, {"-3", 1}, {"abc", 1}, {"7", 7}, {"95", 81}};
@@ -114,7 +122,13 @@ TEST_F(HallMap, ANewPlayerIsGuidedStraightIntoLevelOne) {
     game->wait(2);
     EXPECT_THAT(game->text("guide_text"), ::testing::EndsWith("to begin."));
     const Rect dialog = game->node("guide_dialog").worldBox();
-    EXPECT_GT(game->node(button(1)).worldBox().y, dialog.y + dialog.height);
+    const Rect levelOne = game->node(button(1)).worldBox();
+    EXPECT_GT(levelOne.y, dialog.y + dialog.height);
+    // Once in each bob the finger touches the button.
+    float nearest = levelOne.width;
+    for (int frame = 0; frame < 60; ++frame, game->wait(1.0 / 60))
+        nearest = std::min(nearest, (fingertipOf("guide_hand") - levelOne.center()).length());
+    EXPECT_LT(nearest, levelOne.width / 2);
     for (const char* stilled : {"power_item_bg", "diamond_item_bg", "setting_btn"})
         game->tap(stilled);
     EXPECT_THAT(game->popups(), IsEmpty());

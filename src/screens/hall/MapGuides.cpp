@@ -18,7 +18,9 @@ void MapLayer::showFirstEnterGuide() {
     if (!button || data.number(UserDataKey::PassLevel) != 1 || data.number(UserDataKey::FirstLevelGuide) != 0)
         return;
     guide = Guide::FirstLevel;
-    button->add<GuideHand>(Vec2{2 * button->size().width, -button->size().height})->bob({-40, 40});
+    // Below and to the right of the button, so that the finger touches its rim at the near end of each bob.
+    const Size side = button->size();
+    button->add<GuideHand>(Vec2{1.85f * side.width, -0.65f * side.height})->bob({-40, 40});
     add<GuideDialog>(res::guide::kDialog2, Vec2{size().width / 2, size().height / 4})->say("first_enter_level_tip");
 }
 
