@@ -3,6 +3,7 @@
 #include "screens/common/Guide.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace vork::test {
 namespace {
@@ -14,8 +15,14 @@ using ::testing::Not;
 
 class HallMap : public HallTest {
 protected:
-    Vec2 fingertipOf(std::string_view hand) const {
-        return dynamic_cast<const GuideHand&>(game->node(hand)).fingertip();
+    /// How near the guide's finger comes to the middle of the widget in one bob, while the game runs.
+    float nearestFingertipTo(std::string_view widget) {
+        const Vec2 target = game->node(widget).worldBox().center();
+        float nearest = std::numeric_limits<float>::max();
+        for (int frame = 0; frame < 60; ++frame, game->wait(1.0 / 60))
+            nearest =
+                std::min(nearest, (dynamic_cast<GuideHand&>(game->node("guide_hand")).fingertip() - target).length());
+        return nearest;
     }
 };
 
@@ -125,10 +132,7 @@ TEST_F(HallMap, ANewPlayerIsGuidedStraightIntoLevelOne) {
     const Rect levelOne = game->node(button(1)).worldBox();
     EXPECT_GT(levelOne.y, dialog.y + dialog.height);
     // Once in each bob the finger touches the button.
-    float nearest = levelOne.width;
-    for (int frame = 0; frame < 60; ++frame, game->wait(1.0 / 60))
-        nearest = std::min(nearest, (fingertipOf("guide_hand") - levelOne.center()).length());
-    EXPECT_LT(nearest, levelOne.width / 2);
+    EXPECT_LT(nearestFingertipTo(button(1)), levelOne.width / 2);
     for (const char* stilled : {"power_item_bg", "diamond_item_bg", "setting_btn"})
         game->tap(stilled);
     EXPECT_THAT(game->popups(), IsEmpty());
@@ -213,6 +217,7 @@ TEST_F(HallMap, TheRoleGuideAllowsNothingButTheRoleButton) {
     startAt(7, {{"upgrade_guide", "0"}});
     EXPECT_TRUE(game->isShown("spotlight"));
     EXPECT_TRUE(session().flag(TempDataType::UpgradeGuideRunning));
+    EXPECT_LT(nearestFingertipTo("role_btn"), game->node("role_btn").worldBox().width / 2);
     for (const char* stilled : {"level_btn7", "power_item_bg", "diamond_item_bg", "setting_btn", "share_btn"})
         game->tap(stilled);
     EXPECT_THAT(game->popups(), IsEmpty());

@@ -37,7 +37,8 @@ void MapLayer::showNewPlayerPointPage() {
     spotlight->setLocalZ(0);
     spotlight->cutHole(res::guide::kRoundHole, target);
     spotlight->addRing(res::guide::kRoundRing, target);
-    spotlight->addHand(target + Vec2{0, 1.5f * roleButton->size().height}, -120)->bob({0, 30});
+    // Above the button and pointing down; the finger rests on the ring between bobs.
+    spotlight->addHand(target + Vec2{0, 1.1f * roleButton->size().height}, -120)->bob({0, 30});
     roleSpotlight = spotlight;
 }
 
