@@ -1,6 +1,10 @@
 #include "HallFixture.h"
 #include "drive/LevelPlay.h"
 #include "engine/base/Log.h"
+#include "screens/common/Guide.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace vork::test {
 namespace {
@@ -10,7 +14,18 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::Not;
 
-class HallMap : public HallTest {};
+class HallMap : public HallTest {
+protected:
+    /// How near the guide's finger comes to the middle of the widget in one bob, while the game runs.
+    float nearestFingertipTo(std::string_view widget) {
+        const Vec2 target = game->node(widget).worldBox().center();
+        float nearest = std::numeric_limits<float>::max();
+        for (int frame = 0; frame < 60; ++frame, game->wait(1.0 / 60))
+            nearest =
+                std::min(nearest, (dynamic_cast<GuideHand&>(game->node("guide_hand")).fingertip() - target).length());
+        return nearest;
+    }
+};
 
 TEST_F(HallMap, AnyStoredLevelGivesOneCurrentButtonWithRings) {
     const std::pair<const char*, int> cases[] = {{"", 1}, {"-3", 1}, {"abc", 1}, {"7", 7}, {"95", 81}};
@@ -117,7 +132,10 @@ TEST_F(HallMap, ANewPlayerIsGuidedStraightIntoLevelOne) {
     game->wait(2);
     EXPECT_THAT(game->text("guide_text"), ::testing::EndsWith("to begin."));
     const Rect dialog = game->node("guide_dialog").worldBox();
-    EXPECT_GT(game->node(button(1)).worldBox().y, dialog.y + dialog.height);
+    const Rect levelOne = game->node(button(1)).worldBox();
+    EXPECT_GT(levelOne.y, dialog.y + dialog.height);
+    // Once in each bob the finger touches the button.
+    EXPECT_LT(nearestFingertipTo(button(1)), levelOne.width / 2);
     for (const char* stilled : {"power_item_bg", "diamond_item_bg", "setting_btn"})
         game->tap(stilled);
     EXPECT_THAT(game->popups(), IsEmpty());
@@ -202,6 +220,7 @@ TEST_F(HallMap, TheRoleGuideAllowsNothingButTheRoleButton) {
     startAt(7, {{"upgrade_guide", "0"}});
     EXPECT_TRUE(game->isShown("spotlight"));
     EXPECT_TRUE(session().flag(TempDataType::UpgradeGuideRunning));
+    EXPECT_LT(nearestFingertipTo("role_btn"), game->node("role_btn").worldBox().width / 2);
     for (const char* stilled : {"level_btn7", "power_item_bg", "diamond_item_bg", "setting_btn", "share_btn"})
         game->tap(stilled);
     EXPECT_THAT(game->popups(), IsEmpty());

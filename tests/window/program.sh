@@ -28,3 +28,12 @@ for signal in TERM INT; do
     finish
     grep -qE '"exit_game_check": ?"0"' "$saves/userinfo4_6.json" || fail "SIG$signal did not save"
 done
+
+# A machine whose sound cannot be opened plays on in silence, and the sound libraries' own errors stay unprinted.
+rm -rf "$saves"
+launch Vork env SDL_AUDIODRIVER=alsa AUDIODEV=no_such_card sh -c 'exec "$0" --save-dir "$1" 2>"$2"' \
+    "$build/vork" "$saves" "$scratch/said"
+eventually grep -qsE '"first_load": ?"1"|"exit_game_check": ?"1"' "$saves/userinfo4_6.json"
+kill -TERM "$pid"
+finish
+[ ! -s "$scratch/said" ] || fail "a start without sound printed: $(head -n 3 "$scratch/said")"

@@ -5,8 +5,10 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
 #include <map>
 #include <memory>
+#include <unistd.h>
 
 namespace vork::audio {
 namespace {
@@ -24,6 +26,30 @@ bool deviceOpen = false;
 Library<Mix_Music> tunes;
 Library<Mix_Chunk> effects;
 Observer listener;
+
+/// Keeps standard error shut while it lives. The sound libraries that SDL tries one by one write a page of their
+/// own errors there on a machine without a sound card; the game says what matters in one line of its log.
+class QuietStandardError {
+public:
+    QuietStandardError() : saved(dup(STDERR_FILENO)) {
+        const int nothing = open("/dev/null", O_WRONLY);
+        if (saved >= 0 && nothing >= 0)
+            dup2(nothing, STDERR_FILENO);
+        if (nothing >= 0)
+            close(nothing);
+    }
+    ~QuietStandardError() {
+        if (saved < 0)
+            return;
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved;
+};
 
 void announce(std::string_view operation, const std::string& path) {
     if (listener)
@@ -58,12 +84,15 @@ Mix_Chunk* effect(const std::string& path) {
 bool openDevice() {
     if (deviceOpen)
         return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        deviceOpen = Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) == 0;
-        if (deviceOpen)
-            Mix_AllocateChannels(kEffectChannels);
-        else
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    {
+        const QuietStandardError quiet;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+            deviceOpen = Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) == 0;
+            if (deviceOpen)
+                Mix_AllocateChannels(kEffectChannels);
+            else
+                SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
     }
     if (!deviceOpen)
         log::info(std::string("playing without sound: ") + SDL_GetError());

@@ -13,6 +13,9 @@ constexpr int kDialogZ = 11;
 constexpr int kHandZ = 20;
 constexpr int kRingZ = 22;
 
+/// The tip of the forefinger in the hand's picture, as shares of its width and height from the lower left.
+constexpr Vec2 kFingertip{0.085f, 0.81f};
+
 constexpr float kWordsFontSize = 18;
 /// The words' place in a dialog's picture, whose left third belongs to the speaker.
 constexpr Rect kWordsBox{146, 20, 270, 84};
@@ -30,6 +33,10 @@ GuideHand::GuideHand(Vec2 position, float rotation) : Sprite(res::guide::kHand) 
 void GuideHand::bob(Vec2 offset, float seconds) {
     stopAllActions();
     AcManager::getInstance().exeMoveUpAndDown(this, 2 * seconds, offset);
+}
+
+Vec2 GuideHand::fingertip() const {
+    return localToWorld({kFingertip.x * size().width, kFingertip.y * size().height});
 }
 
 GuideDialog::GuideDialog(const std::string& picture, Vec2 position)

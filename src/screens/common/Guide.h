@@ -13,6 +13,9 @@ public:
 
     /// Moves by the offset and back, each way in `seconds`, for ever, in place of any earlier motion.
     void bob(Vec2 offset, float seconds = 0.5f);
+
+    /// Where the tip of the forefinger is, in the world: the point that has to reach what the hand shows.
+    Vec2 fingertip() const;
 };
 
 /// A speech panel that fades in and types its words out.

@@ -18,7 +18,9 @@ void MapLayer::showFirstEnterGuide() {
     if (!button || data.number(UserDataKey::PassLevel) != 1 || data.number(UserDataKey::FirstLevelGuide) != 0)
         return;
     guide = Guide::FirstLevel;
-    button->add<GuideHand>(Vec2{2 * button->size().width, -button->size().height})->bob({-40, 40});
+    // Below and to the right of the button, so that the finger touches its rim at the near end of each bob.
+    const Size side = button->size();
+    button->add<GuideHand>(Vec2{1.85f * side.width, -0.65f * side.height})->bob({-40, 40});
     add<GuideDialog>(res::guide::kDialog2, Vec2{size().width / 2, size().height / 4})->say("first_enter_level_tip");
 }
 
@@ -35,7 +37,8 @@ void MapLayer::showNewPlayerPointPage() {
     spotlight->setLocalZ(0);
     spotlight->cutHole(res::guide::kRoundHole, target);
     spotlight->addRing(res::guide::kRoundRing, target);
-    spotlight->addHand(target + Vec2{0, 1.5f * roleButton->size().height}, -120)->bob({0, 30});
+    // Above the button and pointing down; the finger rests on the ring between bobs.
+    spotlight->addHand(target + Vec2{0, 1.1f * roleButton->size().height}, -120)->bob({0, 30});
     roleSpotlight = spotlight;
 }
 
