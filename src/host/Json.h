@@ -15,6 +15,8 @@ struct Parsed {
     bool skippedSome = false;
     /// Why the text is not such an object; empty when it is one.
     std::string error;
+    /// Whether the text is not JSON at all, rather than JSON of another shape.
+    bool isMalformed = false;
 };
 
 Parsed read(const std::string& text);
