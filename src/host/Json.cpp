@@ -30,7 +30,7 @@ Parsed parse(const std::string& text, bool wrapped) {
     rapidjson::Document document;
     // The iterative parser, because a damaged save may nest deeper than the stack goes.
     if (document.Parse<rapidjson::kParseIterativeFlag>(text.c_str()).HasParseError())
-        return {.error = rapidjson::GetParseError_En(document.GetParseError())};
+        return {.error = rapidjson::GetParseError_En(document.GetParseError()), .isMalformed = true};
     if (!wrapped || !document.IsObject())
         return membersOf(document);
     const auto wrapper = document.FindMember(kWrapper);

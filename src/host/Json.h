@@ -17,6 +17,8 @@ struct Parsed {
     std::string firstSkipped;
     /// Why the text is not such an object; empty when it is one.
     std::string error;
+    /// Whether the text is not JSON at all, rather than JSON of another shape.
+    bool isMalformed = false;
 };
 
 Parsed read(const std::string& text);

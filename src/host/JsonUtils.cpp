@@ -23,7 +23,8 @@ enum class Errors { Quiet, Logged };
 class Reader {
 public:
     explicit Reader(const std::string& text, Errors errors = Errors::Quiet) : document(json::read(text)) {
-        if (errors == Errors::Logged && !document.error.empty())
+        // Only a text that does not parse is logged; JSON of another shape just has none of the members.
+        if (errors == Errors::Logged && document.isMalformed)
             log::info("getparser error " + document.error);
     }
 

@@ -1,5 +1,6 @@
 #include "host/JsonUtils.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/Singleton.h"
 #include "host/Json.h"
 #include "tables/DataMapConfig.h"
@@ -88,6 +89,23 @@ TEST(Readers, WinCountsAreCompleteAndServeEveryUnknownType) {
         EXPECT_EQ(count, key == "Level_Win_3" ? "7" : "0") << key;
     EXPECT_TRUE(counts.contains("Level_Fail_120"));
     EXPECT_EQ(parseJsonStr(static_cast<ReaderType>(42), text), counts);
+}
+
+TEST(Readers, LogOnlyATextThatIsNotJson) {
+    const auto logOf = [](auto reader, const std::string& text) {
+        log::setVerbose(true);
+        testing::internal::CaptureStderr();
+        reader(text);
+        log::setVerbose(false);
+        return testing::internal::GetCapturedStderr();
+    };
+    // The new-day, skill and lottery readers name a parse error; the others keep quiet.
+    EXPECT_THAT(logOf(parseNewDayStr, "{"), testing::HasSubstr("getparser error"));
+    EXPECT_THAT(logOf(parseSkillStr, ""), testing::HasSubstr("getparser error"));
+    EXPECT_THAT(logOf(parseLotteryFreqStr, "x"), testing::HasSubstr("getparser error"));
+    EXPECT_THAT(logOf(parseUserStr, "{"), IsEmpty());
+    for (const char* notAnObject : {"[1]", "7", R"("text")"})
+        EXPECT_THAT(logOf(parseNewDayStr, notAnObject), IsEmpty()) << notAnObject;
 }
 
 TEST(Readers, DisplayTextsAlsoReplaceTheTextsByKey) {
