@@ -16,12 +16,16 @@ cp "$build/vork" "$scratch/"
 refuses "assets are missing" "$scratch/vork" --save-dir "$saves"
 
 cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
+[[ $("$scratch/prefix/bin/vork" --version) == "Vork "[0-9]* ]] || fail "the installed program does not tell its version"
 cd /
 for signal in TERM INT; do
     rm -rf "$saves"
     # A background job starts with SIGINT ignored.
-    launch Vork env --default-signal=INT "$scratch/prefix/bin/vork" --save-dir "$saves"
+    launch Vork env --default-signal=INT "$scratch/prefix/bin/vork" --save-dir "$saves" --verbose 2>"$scratch/log"
     eventually grep -qsE '"first_load": ?"1"|"exit_game_check": ?"1"' "$saves/userinfo4_6.json"
+    # Started from elsewhere, it still reaches the hall with every asset it asks for.
+    eventually grep -q 'event(First_Map)' "$scratch/log"
+    ! grep 'missing asset' "$scratch/log" || fail "the installed game misses assets"
     refuses "$saves" "$build/vork" --save-dir "$saves"
     kill -$signal "$pid"
     finish
