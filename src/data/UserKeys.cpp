@@ -16,6 +16,7 @@ std::string perLevel(int value, int levels) {
 
 } // namespace
 
+// NOLINTNEXTLINE(readability-function-size): a table, however long, holds one fact a line.
 const std::vector<UserKey>& userKeys() {
     using enum UserDataKey;
     using enum UserKey::Trait;

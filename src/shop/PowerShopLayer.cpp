@@ -149,7 +149,9 @@ void PowerShopLayer::updatePowerLoading() {
     find("high_progress")->setVisible(isFull);
 
     auto* bar = find<ui::LoadingBar>("ps_progress");
-    bar->setPercent(maximum == 0 ? 0 : static_cast<float>(energy * 100 / maximum));
+    // The bar moves in whole per cent.
+    const int percent = maximum == 0 ? 0 : energy * 100 / maximum;
+    bar->setPercent(static_cast<float>(percent));
     if (isFull)
         startPulse();
     else

@@ -64,6 +64,7 @@ constexpr Monster kBoss3 = boss(39060, 3, {100, 15});
 constexpr Monster kBoss4 = boss(48820, 2, {200, 18});
 
 /// The monsters of the levels on the map, in the order in which they come. Lives climb a ladder of 1000 x 1.25^k.
+// NOLINTNEXTLINE(readability-function-size): a table, however long, holds one fact a line.
 const std::map<int, std::vector<Monster>>& mapLevels() {
     // clang-format off
     static const std::map<int, std::vector<Monster>> levels = {

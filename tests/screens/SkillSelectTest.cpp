@@ -3,6 +3,7 @@
 #include "shell/CustomsManager.h"
 #include "shell/LayerManager.h"
 #include "support/GameTest.h"
+#include "support/Sale.h"
 
 #include <gmock/gmock.h>
 
@@ -247,10 +248,7 @@ TEST_F(SkillSelectTest, TheOfferButtonFollowsThePurchaseAndTheSale) {
     game->wait(1.1);
     EXPECT_FALSE(game->isShown("luck_gift"));
 
-    session().updateTempData(TempDataType::SaleRunning, true);
-    session().updateTempData(TempDataType::SaleHours, 1);
-    session().updateTempData(TempDataType::SaleMinutes, 5);
-    session().updateTempData(TempDataType::SaleSeconds, 30);
+    test::runSale(1, 5, 30);
     game->wait(1.1);
     EXPECT_EQ(game->picture("luck_gift"), "limit_icon.png");
     EXPECT_TRUE(game->isShown("luck_gift/sale_time"));

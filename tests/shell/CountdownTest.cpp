@@ -1,6 +1,7 @@
 #include "screens/common/Countdown.h"
 #include "ShellFixture.h"
 #include "shell/TimeAway.h"
+#include "support/Sale.h"
 
 namespace vork::test {
 namespace {
@@ -31,10 +32,7 @@ protected:
 
     static void runSale(int hours, int minutes, int seconds) {
         data().setNumber(UserDataKey::LimitHaveTime, 1);
-        session().updateTempData(TempDataType::SaleRunning, true);
-        session().updateTempData(TempDataType::SaleHours, hours);
-        session().updateTempData(TempDataType::SaleMinutes, minutes);
-        session().updateTempData(TempDataType::SaleSeconds, seconds);
+        test::runSale(hours, minutes, seconds);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "shop/GiftBags.h"
 #include "shop/ShopFixture.h"
+#include "support/Sale.h"
 
 namespace vork {
 namespace {
@@ -26,13 +27,6 @@ protected:
             readPromises(*child, promised);
         }
     }
-
-    static void runSale(int hours, int minutes, int seconds) {
-        session().updateTempData(TempDataType::SaleRunning, true);
-        session().updateTempData(TempDataType::SaleHours, hours);
-        session().updateTempData(TempDataType::SaleMinutes, minutes);
-        session().updateTempData(TempDataType::SaleSeconds, seconds);
-    }
 };
 
 TEST_F(Offers, ClosingGivesNothingAndTakingGivesWhatIsShownOnce) {
@@ -41,7 +35,7 @@ TEST_F(Offers, ClosingGivesNothingAndTakingGivesWhatIsShownOnce) {
          {ChangSaleBag, HitLevelBag, LimitSaleBag, GoonBag, NewPlayerBag, LuckRoleBag, RoleUnlockBag}) {
         SCOPED_TRACE(static_cast<int>(offer));
         startInEmptyHall();
-        runSale(1, 0, 0);
+        test::runSale(1, 0, 0);
         session().updateTempData(TempDataType::RoleUpOpener, RoleUpOpener::SkillSelect);
         session().setTempRole(RoleColorType::Red, 1);
         // Refusing to go on loses a level, which is played through elsewhere.
@@ -81,12 +75,12 @@ TEST_F(Offers, EachDiamondPackGivesItsAmountAsOftenAsAsked) {
 
 TEST_F(Offers, TheSaleCountsDownAndWithdrawsItsButton) {
     startInEmptyHall();
-    runSale(1, 5, 9);
+    test::runSale(1, 5, 9);
     open(LayerType::LimitSaleBag);
     EXPECT_THAT(game->text("limit_time"), testing::MatchesRegex("01:05:0[89]"));
     EXPECT_TRUE(game->canTap("assure_btn"));
 
-    runSale(0, 0, 1);
+    test::runSale(0, 0, 1);
     game->wait(4);
     EXPECT_EQ(game->text("limit_time"), "00:00:00");
     EXPECT_FALSE(game->isShown("assure_btn"));
@@ -97,7 +91,7 @@ TEST_F(Offers, TheGiftBagDialogShowsAndGivesTheBagOfItsType) {
     const std::tuple<LayerType, std::string, int> bags[] = {
         {VipBag, "vip", 50}, {ExpBag, "exp", 10}, {ChangSaleBag, "chang", 350}, {LimitSaleBag, "limit", 960}};
     startInEmptyHall();
-    runSale(1, 0, 0);
+    test::runSale(1, 0, 0);
     for (const auto& [type, card, diamonds] : bags) {
         const bool isRouted = type == VipBag || type == ExpBag;
         open(isRouted ? type : VipBag);

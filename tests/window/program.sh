@@ -16,13 +16,16 @@ cp "$build/vork" "$scratch/"
 refuses "assets are missing" "$scratch/vork" --save-dir "$saves"
 
 cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
+[[ $("$scratch/prefix/bin/vork" --version) == "Vork "[0-9]* ]] || fail "the installed program does not tell its version"
 cd /
 for signal in TERM INT; do
     rm -rf "$saves"
     # A background job starts with SIGINT ignored.
-    # Until the hall opens there is nothing of the player's to save.
+    # Until the hall opens there is nothing of the player's to save. Started from elsewhere, it still reaches the hall
+    # with every asset it asks for.
     launch_log=$scratch/log launch Vork env --default-signal=INT "$scratch/prefix/bin/vork" --save-dir "$saves" --verbose
     eventually grep -qs 'event(First_Map)' "$scratch/log"
+    ! grep 'missing asset' "$scratch/log" || fail "the installed game misses assets"
     refuses "$saves" "$build/vork" --save-dir "$saves"
     kill -$signal "$pid"
     finish

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "board/LevelRun.h"
+#include "board/Piece.h"
+#include "board/Standing.h"
 
 namespace vork {
 

@@ -1,6 +1,6 @@
 #include "board/rules/ColorPolicy.h"
 
-#include "board/LevelRun.h"
+#include "board/Standing.h"
 #include "board/rules/Draw.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/LevelRun.h"
+#include "board/Standing.h"
 #include "roles/Skill.h"
 
 #include <array>
