@@ -22,9 +22,10 @@ endif()
 add_compile_options(-Wno-missing-field-initializers)
 
 if(VORK_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    # GCC leaves a float too big for its int out of "undefined".
+    add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
-    add_link_options(-fsanitize=address,undefined)
+    add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
 if(VORK_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link)

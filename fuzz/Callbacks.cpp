@@ -13,8 +13,7 @@ namespace {
 
 /// Mostly a number in or near the range that means something.
 int takeCode(fuzz::Bytes& bytes, int low, int high) {
-    return bytes.ConsumeIntegralInRange(0, 7) == 0 ? bytes.ConsumeIntegral<int>()
-                                                   : bytes.ConsumeIntegralInRange(low - 1, high + 1);
+    return bytes.takeInRange(0, 7) == 0 ? bytes.take<int>() : bytes.takeInRange(low - 1, high + 1);
 }
 
 int takeKey(fuzz::Bytes& bytes) {
@@ -22,12 +21,13 @@ int takeKey(fuzz::Bytes& bytes) {
 }
 
 void callBack(fuzz::Bytes& bytes) {
-    switch (bytes.ConsumeIntegralInRange(0, 9)) {
+    switch (bytes.takeInRange(0, 9)) {
     case 0: JniDataManager::queryUserInfo(takeKey(bytes)); break;
     case 1: JniDataManager::updateGameStep(fuzz::takeValue(bytes)); break;
     case 2: JniDataManager::updateSouceStatus(takeCode(bytes, 0, 1)); break;
     case 3: JniDataManager::reportPayMode(takeCode(bytes, 0, 3)); break;
     case 4: JniDataManager::updateLimitShopData(fuzz::takeValue(bytes), "", "", ""); break;
+    case 5: JniDataManager::getUserData(takeKey(bytes)); break;
     default: {
         const int key = takeKey(bytes);
         const int op = takeCode(bytes, 1, 3);
@@ -38,13 +38,13 @@ void callBack(fuzz::Bytes& bytes) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+void fuzz::callbacks(const std::uint8_t* data, std::size_t size) {
     fuzz::Bytes bytes(data, size);
     const auto options = fuzz::takeOptions(bytes);
-    fuzz::playOn(drive::playerAt(bytes.ConsumeIntegralInRange(1, 81)), options, [&bytes](drive::Harness& game) {
+    fuzz::playOn(drive::playerAt(bytes.takeInRange(1, 81)), options, [&bytes](drive::Harness& game) {
         const auto callBackAWhile = [&](const std::function<void()>& between) {
             for (int round = 0; round < 6; ++round) {
-                for (int calls = bytes.ConsumeIntegralInRange(0, 15); calls > 0; --calls)
+                for (int calls = bytes.takeInRange(0, 15); calls > 0; --calls)
                     callBack(bytes);
                 between();
             }
@@ -54,5 +54,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         drive::escape(game);
         callBackAWhile([&] { drive::monkey(game, 3); });
     });
-    return 0;
 }

@@ -40,10 +40,10 @@ void useEntry(ReaderType type, const std::string& entry) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+void fuzz::documents(const std::uint8_t* data, std::size_t size) {
     fuzz::Bytes bytes(data, size);
-    const auto type = static_cast<ReaderType>(bytes.ConsumeIntegralInRange(0, 9));
-    const std::string text = bytes.ConsumeRemainingBytesAsString();
+    const auto type = static_cast<ReaderType>(bytes.takeInRange(0, 9));
+    const std::string text = bytes.takeRest();
 
     const StringMap table = JsonUtils::parseJsonStr(type, text);
     fuzz::require(json::readWrapped(JsonUtils::parseMapToJsonStr(table)).members == table,
@@ -54,5 +54,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (type == ReaderType::Skill)
         useSkills(table);
     resetSingletons();
-    return 0;
 }

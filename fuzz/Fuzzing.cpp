@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <fmt/core.h>
 
 namespace vork::fuzz {
 namespace {
@@ -15,8 +14,7 @@ constexpr int kLongestList = 130;
 
 long long takeNumber(Bytes& bytes) {
     constexpr long long kEdges[] = {INT_MIN, INT_MAX, UINT_MAX, drive::Harness::kDefaultNow, 1'000'000, 100};
-    return bytes.ConsumeBool() ? bytes.PickValueInArray(kEdges) + bytes.ConsumeIntegralInRange(-2, 2)
-                               : bytes.ConsumeIntegral<std::int8_t>();
+    return bytes.takeBool() ? bytes.pick(kEdges) + bytes.takeInRange(-2, 2) : bytes.take<std::int8_t>();
 }
 
 /// The game resets an amount in a save that it could not have written, and tells of it; that is no finding.
@@ -29,16 +27,22 @@ bool isFinding(const std::string& problem) {
 void require(bool holds, std::string_view claim) {
     if (holds)
         return;
-    fmt::print(stderr, "FINDING: {}\n", claim);
-    std::abort();
+    throw Finding(std::string(claim));
+}
+
+std::span<const Target> targets() {
+    static constexpr Target kTargets[] = {
+        {"documents", documents}, {"saves", saves}, {"store", store}, {"callbacks", callbacks}, {"text", text},
+    };
+    return kTargets;
 }
 
 std::string takeValue(Bytes& bytes) {
-    switch (bytes.ConsumeIntegralInRange(0, 4)) {
-    case 0: return bytes.ConsumeRandomLengthString();
+    switch (bytes.takeInRange(0, 4)) {
+    case 0: return bytes.takeText();
     case 1: {
         const std::string item = std::to_string(takeNumber(bytes));
-        return joinList(std::vector(bytes.ConsumeIntegralInRange(0, kLongestList), item));
+        return joinList(std::vector(bytes.takeInRange(0, kLongestList), item));
     }
     default: return std::to_string(takeNumber(bytes));
     }
@@ -46,8 +50,8 @@ std::string takeValue(Bytes& bytes) {
 
 drive::Harness::Options takeOptions(Bytes& bytes) {
     constexpr long long kSecondsPerHour = 60 * 60;
-    return {.seed = bytes.ConsumeIntegral<std::uint8_t>(),
-            .now = drive::Harness::kDefaultNow + bytes.ConsumeIntegral<std::int8_t>() * kSecondsPerHour};
+    return {.seed = bytes.take<std::uint8_t>(),
+            .now = drive::Harness::kDefaultNow + bytes.take<std::int8_t>() * kSecondsPerHour};
 }
 
 void playOn(const StringMap& saved, drive::Harness::Options options, const std::function<void(drive::Harness&)>& play) {

@@ -2,16 +2,43 @@
 
 #include "drive/Harness.h"
 
-#include <fuzzer/FuzzedDataProvider.h>
+#include "Bytes.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 /// What the fuzz targets share.
 namespace vork::fuzz {
 
-using Bytes = FuzzedDataProvider;
+/// A claim of a target that did not hold.
+class Finding : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
-/// Ends the run as a finding unless the claim holds.
+/// Throws the claim as a `Finding` unless it holds.
 void require(bool holds, std::string_view claim);
+
+/// One fuzz target: it takes any input, and throws `Finding` where the game is wrong. Under the fuzzer each is a
+/// program of its own; the tests replay the inputs kept in fuzz/cases/<name>/.
+struct Target {
+    std::string_view name;
+    void (*run)(const std::uint8_t* data, std::size_t size);
+};
+
+void documents(const std::uint8_t* data, std::size_t size);
+void saves(const std::uint8_t* data, std::size_t size);
+void store(const std::uint8_t* data, std::size_t size);
+void callbacks(const std::uint8_t* data, std::size_t size);
+void text(const std::uint8_t* data, std::size_t size);
+
+/// Every target, by name.
+std::span<const Target> targets();
 
 /// A text as a save or a host might hold it: a number, often at an edge, a list of such, or anything at all.
 std::string takeValue(Bytes& bytes);

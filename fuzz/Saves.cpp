@@ -8,12 +8,12 @@
 
 using namespace vork;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+void fuzz::saves(const std::uint8_t* data, std::size_t size) {
     fuzz::Bytes bytes(data, size);
     const auto options = fuzz::takeOptions(bytes);
-    StringMap saved = drive::playerAt(bytes.ConsumeIntegralInRange(1, 81));
-    while (bytes.remaining_bytes() > 0) {
-        const UserKey& key = userKeys()[bytes.ConsumeIntegralInRange<std::size_t>(0, userKeys().size() - 1)];
+    StringMap saved = drive::playerAt(bytes.takeInRange(1, 81));
+    while (bytes.remaining() > 0) {
+        const UserKey& key = userKeys()[bytes.takeInRange<std::size_t>(0, userKeys().size() - 1)];
         saved[key.storageKey] = fuzz::takeValue(bytes);
     }
 
@@ -23,5 +23,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         drive::escape(game);
         drive::monkey(game, 25);
     });
-    return 0;
 }

@@ -27,15 +27,14 @@ void show(const std::string& text, Size area) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+void fuzz::text(const std::uint8_t* data, std::size_t size) {
     fuzz::Bytes bytes(data, size);
-    const int number = bytes.ConsumeIntegral<int>();
-    const auto cut = bytes.ConsumeIntegral<std::uint8_t>();
-    const Size area{static_cast<float>(bytes.ConsumeIntegral<std::uint8_t>()),
-                    static_cast<float>(bytes.ConsumeIntegral<std::uint8_t>())};
-    const bool shown = bytes.ConsumeIntegralInRange(0, 7) == 0;
-    const std::string word = bytes.ConsumeRandomLengthString();
-    const std::string pattern = bytes.ConsumeRemainingBytesAsString();
+    const int number = bytes.take<int>();
+    const auto cut = bytes.take<std::uint8_t>();
+    const Size area{static_cast<float>(bytes.take<std::uint8_t>()), static_cast<float>(bytes.take<std::uint8_t>())};
+    const bool shown = bytes.takeInRange(0, 7) == 0;
+    const std::string word = bytes.takeText();
+    const std::string pattern = bytes.takeRest();
 
     fuzz::require(formatText("%s", pattern) == pattern, "an argument is never read as a pattern");
     fuzz::require(formatText(pattern).size() <= pattern.size(), "nothing comes from arguments that are not there");
@@ -47,5 +46,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::require(start.size() <= cut && utf8::sanitize(start) == start, "a cut falls between characters");
     if (shown)
         show(text, area);
-    return 0;
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs Clang if it is missing, builds the fuzzers and runs them side by side.
-#   scripts/fuzz.sh                 all four, for ten minutes
+# Installs Clang if it is missing, builds the fuzzers and runs them side by side, one core each.
+#   scripts/fuzz.sh                 all five, for ten minutes
 #   scripts/fuzz.sh 60 saves text   those two, for a minute
-# Corpora, logs and findings stay in build-fuzz/runs/. To replay a finding: build-fuzz/fuzz-saves FILE
+# Corpora, logs and findings stay in build-fuzz/runs/, or in $VORK_FUZZ_RUNS. To replay a finding:
+# build-fuzz/fuzz-saves FILE. Keep it as a case in fuzz/cases/saves/ once the game is mended.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -10,33 +11,34 @@ install_packages fuzz
 
 seconds=${1:-600}
 targets=("${@:2}")
-[ ${#targets[@]} -gt 0 ] || targets=(documents saves callbacks text)
+[ ${#targets[@]} -gt 0 ] || targets=(documents saves store callbacks text)
 cmake --preset fuzz --log-level=WARNING
 cmake --build build-fuzz --target "${targets[@]/#/fuzz-}"
 
 # The game waits for the disk at every save.
 [ -w /dev/shm ] && export TMPDIR=/dev/shm
 export TZ=UTC UBSAN_OPTIONS=print_stacktrace=1
-declare -A runs
+runs=${VORK_FUZZ_RUNS:-build-fuzz/runs}
+declare -A fuzzers
 for target in "${targets[@]}"; do
-    run=build-fuzz/runs/$target
+    run=$runs/$target
     mkdir -p "$run/corpus"
     options=(-max_total_time="$seconds" -timeout=60 -print_final_stats=1 -artifact_prefix="$run/")
     case $target in
-    documents) options+=(-dict=fuzz/documents.dict) ;;
+    documents | store) options+=(-dict=fuzz/documents.dict) ;;
     text) options+=(-max_len=600) ;;
     # These play, so few inputs are tried, and each had better be long from the start.
     *) options+=(-len_control=0 -max_len=600)
        for seed in {1..16}; do head -c $((seed * 32)) /dev/urandom >"$run/corpus/seed-$seed"; done ;;
     esac
     nice "build-fuzz/fuzz-$target" "${options[@]}" "$run/corpus" >"$run/log" 2>&1 &
-    runs[$target]=$!
+    fuzzers[$target]=$!
 done
 
 status=0
 for target in "${targets[@]}"; do
-    log=build-fuzz/runs/$target/log
-    wait "${runs[$target]}" || { status=1; echo "$target: FOUND SOMETHING, see $log"; }
-    echo "$target: $(sed -n 's/^stat::number_of_executed_units: *//p' "$log") inputs"
+    log=$runs/$target/log
+    wait "${fuzzers[$target]}" || { status=1; echo "$target: FOUND SOMETHING, see $log"; }
+    echo "$target: $(grep -h -m1 'DONE' "$log" || tail -n1 "$log")"
 done
 exit $status

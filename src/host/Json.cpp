@@ -1,9 +1,6 @@
 #include "host/Json.h"
 
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
+#include "engine/files/RapidJson.h"
 
 #include <utility>
 
@@ -51,9 +48,10 @@ std::string write(const StringMap& members) {
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
     writer.StartObject();
+    // By length: a key read from a damaged save may hold a NUL, and must come back as it was.
     for (const auto& [key, value] : members) {
-        writer.Key(key.c_str());
-        writer.String(value.c_str());
+        writer.Key(key.data(), static_cast<rapidjson::SizeType>(key.size()));
+        writer.String(value.data(), static_cast<rapidjson::SizeType>(value.size()));
     }
     writer.EndObject();
     return buffer.GetString();

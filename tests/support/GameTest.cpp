@@ -2,11 +2,11 @@
 
 #include "drive/PreparedSave.h"
 #include "engine/base/Log.h"
+#include "engine/files/RapidJson.h"
 #include "host/ResManager.h"
 
 #include <fstream>
 #include <gmock/gmock.h>
-#include <rapidjson/document.h>
 
 namespace vork::test {
 

@@ -1,11 +1,10 @@
 #include "drive/Answer.h"
 
 #include "engine/base/Utf8.h"
+#include "engine/files/RapidJson.h"
 
 #include <cmath>
 #include <fmt/core.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
 
 namespace vork::drive {
 

@@ -1,8 +1,9 @@
 #include "engine/files/Documents.h"
 
+#include "engine/files/RapidJson.h"
+
 #include <charconv>
 #include <fmt/core.h>
-#include <rapidjson/error/en.h>
 
 namespace vork::files {
 

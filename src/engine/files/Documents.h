@@ -2,9 +2,9 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/files/Files.h"
+#include "engine/files/RapidJson.h"
 
 #include <pugixml.hpp>
-#include <rapidjson/document.h>
 
 #include <functional>
 #include <string_view>

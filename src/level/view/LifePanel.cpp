@@ -5,6 +5,7 @@
 #include "shell/AcManager.h"
 #include "shell/CommanUtil.h"
 
+#include <cmath>
 #include <fmt/core.h>
 
 namespace vork {
@@ -83,7 +84,8 @@ void LifePanel::updateInfo(const Enemy& monster, float damage, AttackLevel level
         auto* text = attackPanel.find<ui::Text>(name);
         text->setVisible(textLevel == level);
         if (textLevel == level)
-            text->setText(fmt::format("{}/{}", static_cast<int>(damage), static_cast<int>(monster.life)));
+            // Not as int: with absurd powers from a damaged save, a blow can be past what an int holds.
+            text->setText(fmt::format("{:.0f}/{:.0f}", std::trunc(damage), std::trunc(monster.life)));
     }
 }
 

@@ -1,0 +1,96 @@
+// Any bytes as the player's save and its backup, and what the save store then loads, sets aside and saves.
+
+#include "Fuzzing.h"
+#include "host/Json.h"
+#include "platform/desktop/SaveStore.h"
+#include "support/TempDir.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <set>
+#include <sstream>
+
+using namespace vork;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kName[] = "user";
+
+std::string contentOf(const fs::path& file) {
+    std::ostringstream text;
+    text << std::ifstream(file, std::ios::binary).rdbuf();
+    return text.str();
+}
+
+void write(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::multiset<std::string> contentsOf(const fs::path& folder) {
+    std::multiset<std::string> contents;
+    for (const auto& entry : fs::directory_iterator(folder))
+        contents.insert(contentOf(entry.path()));
+    return contents;
+}
+
+bool keeps(const std::multiset<std::string>& after, const std::multiset<std::string>& before) {
+    return std::includes(after.begin(), after.end(), before.begin(), before.end());
+}
+
+/// What the store should load from a file with these bytes; nothing when it should set the file aside.
+std::optional<StringMap> goodMembers(const std::string& bytes) {
+    json::Parsed parsed = json::read(bytes);
+    if (!parsed.error.empty() || (parsed.members.empty() && parsed.skippedSome))
+        return std::nullopt;
+    return std::move(parsed.members);
+}
+
+/// A value as it comes back from a save, which keeps a value up to its first NUL.
+std::string asSaved(const std::string& value) {
+    return value.substr(0, value.find('\0'));
+}
+
+} // namespace
+
+void fuzz::store(const std::uint8_t* data, std::size_t size) {
+    Bytes bytes(data, size);
+    const bool hasSave = bytes.takeBool();
+    const bool hasBackup = bytes.takeBool();
+    const std::string backup = bytes.takeText();
+    const std::string save = bytes.takeRest();
+
+    const test::TempDir folder;
+    const fs::path file = folder.path() / (std::string(kName) + ".json");
+    const fs::path backupFile = fs::path(file) += ".bak";
+    if (hasSave)
+        write(file, save);
+    if (hasBackup)
+        write(backupFile, backup);
+    const auto before = contentsOf(folder.path());
+
+    int complaints = 0;
+    SaveStore saves(folder.path(), [&](const std::string& notice, const std::string& detail) {
+        require(!notice.empty() && detail.find(file.filename().string()) != std::string::npos,
+                "a complaint tells the player and names the file");
+        ++complaints;
+    });
+    const std::optional<StringMap> loaded = saves.load(kName);
+    require(keeps(contentsOf(folder.path()), before), "no byte of a save or its backup is lost in loading");
+    if (hasSave && goodMembers(save))
+        require(loaded == goodMembers(save), "a good save loads as it is");
+    else if (hasBackup && goodMembers(backup))
+        require(loaded == goodMembers(backup), "a save that cannot be read gives way to a good backup");
+    else
+        require(!loaded && complaints == (hasSave ? 1 : 0) + (hasBackup ? 1 : 0), "every damaged file is told of");
+
+    StringMap next = loaded.value_or(StringMap{});
+    next[asSaved(save.substr(0, 8))] = asSaved(backup);
+    const std::string current = fs::exists(file) ? contentOf(file) : "";
+    saves.save(kName, next);
+    require(saves.load(kName) == next, "what is saved loads as it is");
+    require(current.empty() || contentOf(backupFile) == current, "the save before is kept as the backup");
+}
