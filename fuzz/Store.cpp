@@ -41,10 +41,11 @@ bool keeps(const std::multiset<std::string>& after, const std::multiset<std::str
     return std::includes(after.begin(), after.end(), before.begin(), before.end());
 }
 
-/// What the store should load from a file with these bytes; nothing when it should set the file aside.
+/// What the store should load from a file with these bytes; nothing when it should set the file aside, as it does
+/// with any member that is not a string.
 std::optional<StringMap> goodMembers(const std::string& bytes) {
     json::Parsed parsed = json::read(bytes);
-    if (!parsed.error.empty() || (parsed.members.empty() && parsed.skippedSome))
+    if (!parsed.error.empty() || parsed.skippedSome)
         return std::nullopt;
     return std::move(parsed.members);
 }
