@@ -12,6 +12,15 @@ protected:
     /// Clears the three pieces at the top left.
     void playRow() { play({{1, 0}, {2, 0}, {3, 0}}); }
     long reshuffleSounds() const { return std::ranges::count(sounds, "sound/relayout.mp3"); }
+
+    /// A monster throws eggs after the top row is cleared; two land on the red goal chain below.
+    void layTwoEggs() {
+        frequencies = {.red = 100};
+        load({"v v v . v", "r r r # r", "#", "[b] [b] [b]"});
+        level.figures.goals = {{GoalType::Red, 9}};
+        level.monsterThrow = {Egg};
+        playRow();
+    }
 };
 
 TEST_F(TurnTest, APieceFallsACellInSixFramesAndTheColumnIsRefilled) {
@@ -124,11 +133,7 @@ TEST_F(TurnTest, AMightyMonsterLaysAThirdEgg) {
 }
 
 TEST_F(TurnTest, EggsWaitATurnThenJumpOntoTheGoalChainAndTheirCellsRefill) {
-    frequencies = {.red = 100};
-    load({"v v v . v", "r r r # r", "#", "[b] [b] [b]"});
-    level.figures.goals = {{GoalType::Red, 9}};
-    level.monsterThrow = {Egg};
-    playRow();
+    layTwoEggs();
     ASSERT_EQ(count(Egg), 2);
     const Rows laid = sketch(5, 1);
     EXPECT_EQ(at({2, 0})->type, Egg);
@@ -144,11 +149,7 @@ TEST_F(TurnTest, EggsWaitATurnThenJumpOntoTheGoalChainAndTheirCellsRefill) {
 }
 
 TEST_F(TurnTest, TouchesWaitForTheCellsThatEggsLeaveToRefill) {
-    frequencies = {.red = 100};
-    load({"v v v . v", "r r r # r", "#", "[b] [b] [b]"});
-    level.figures.goals = {{GoalType::Red, 9}};
-    level.monsterThrow = {Egg};
-    playRow();
+    layTwoEggs();
     ASSERT_EQ(count(Egg), 2);
 
     level.turnsBegun = 0;
