@@ -112,7 +112,8 @@ void Harness::record(Call call) {
 void Harness::step(int count) {
     for (int i = 0; i < count; ++i) {
         ++frames;
-        const auto start = std::chrono::steady_clock::now();
+        // Only a benchmark asks for the clock, so the tests' frames do not pay for it.
+        const auto start = timing ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
         Director::instance().step();
         if (drawing)
             draw();
