@@ -36,12 +36,13 @@ const Skill* pickMissingSkill(GameDataManager& data) {
     return nullptr;
 }
 
-std::optional<LotteryProp> drawFrom(const std::vector<LotteryProp>& list) {
+/// Null when the number drawn falls outside every entry.
+template <typename List>
+auto* drawFrom(List& list) {
     const int number = CommanUtil::getRandom(1, kLotteryRange);
-    for (const LotteryProp& entry : list)
-        if (entry.checkIsSelected(number))
-            return entry;
-    return std::nullopt;
+    const auto hit =
+        std::ranges::find_if(list, [number](const LotteryProp& entry) { return entry.checkIsSelected(number); });
+    return hit == list.end() ? nullptr : &*hit;
 }
 
 } // namespace
@@ -89,16 +90,18 @@ std::optional<LotteryProp> LotteryManager::takeDueSurprise() {
     GameDataManager& data = GameDataManager::getInstance();
     if (data.number(UserDataKey::CurLotteryStep) < data.number(UserDataKey::SurpriseNeedStep))
         return std::nullopt;
-    std::optional<LotteryProp> entry = drawFrom(surpriseList);
+    // A hit marks the entry in the list itself, so that it stays a surprise when it is taken later because the
+    // number fell outside every entry.
+    LotteryProp* entry = drawFrom(surpriseList);
     if (entry)
         entry->isSurprise = true;
     else if (!surpriseList.empty())
-        entry = surpriseList.back();
+        entry = &surpriseList.back();
     else
         return std::nullopt;
     data.setNumber(UserDataKey::SurpriseNeedStep, entry->randTimes);
     data.setNumber(UserDataKey::CurLotteryStep, 0);
-    return entry;
+    return *entry;
 }
 
 std::optional<LotteryProp> LotteryManager::requireSpecialSkillRule() {
@@ -113,7 +116,8 @@ std::optional<LotteryProp> LotteryManager::requireSpecialSkillRule() {
 }
 
 std::optional<LotteryProp> LotteryManager::newRandLottery() const {
-    return drawFrom(prizeList);
+    const LotteryProp* entry = drawFrom(prizeList);
+    return entry ? std::optional(*entry) : std::nullopt;
 }
 
 LotteryProp LotteryManager::drawOrdinaryPrize(bool allowEnergy) const {

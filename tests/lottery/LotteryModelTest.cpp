@@ -124,6 +124,25 @@ TEST_F(LotteryModel, ASurpriseSetsTheNextOneAndFullEnergySpendsIt) {
     EXPECT_EQ(data.number(Key::CurLotteryStep), 0);
 }
 
+TEST_F(LotteryModel, ASurpriseEntryOnceHitStaysASurprise) {
+    // Both entries are unmarked in the table; 701 to 1000 hit neither and take the last one.
+    lottery.setOrginLotteryData(
+        {{"level_degree_12", "ZS-2-1000-0"}, {"surprise_degree_2", "XC-75-400-0-1,ZS-15-300-0-1"}});
+    reach(12);
+    data.setNumber(Key::SurpriseNeedStep, 1);
+    std::vector<bool> lastEntryMarks;
+    for (int draw = 0; draw < 300; ++draw) {
+        const LotteryAward award = lottery.getNewLotteryAward();
+        if (award.awardType == Type::Xiancao)
+            EXPECT_TRUE(award.surpriseFlag);
+        else
+            lastEntryMarks.push_back(award.surpriseFlag);
+    }
+    // Half of its draws are misses; it is unmarked only while no number has yet hit it.
+    ASSERT_GT(std::ranges::count(lastEntryMarks, true), 50);
+    EXPECT_TRUE(std::ranges::is_sorted(lastEntryMarks));
+}
+
 TEST_F(LotteryModel, SkillsGetRarerWithTheLevel) {
     for (const auto& [level, perCent] : std::map<int, int>{{16, 0}, {29, 10}, {30, 7}, {50, 5}}) {
         reach(level);
