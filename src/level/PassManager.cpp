@@ -52,6 +52,8 @@ void PassManager::initSkillInfo() {
     for (std::size_t seat = 0; seat < kSeatCount; ++seat)
         figures.heroes.initPerRole(seat, GameDataManager::getInstance().getCurrentRoleSkillInfo(kSeats[seat].role));
     run->heroes.initShowRole(figures.heroes);
+    if (const auto measured = run->heroes.strip())
+        heroStrip = *measured;
     run->skills.initSkillProgress();
 }
 
@@ -140,7 +142,7 @@ void PassManager::dealShowkillInfo(float y) {
     const BoardFlags& flags = SpriteManager::getInstance().flags;
     if (!run || flags.isTipShowing() || flags.touchActive || figures.isOver)
         return;
-    if (run->heroes.stripHolds(y) && !run->skills.isInfoShown())
+    if (heroStrip.holds(y) && !run->skills.isInfoShown())
         run->skills.showSkillInfo();
     else
         run->skills.close();

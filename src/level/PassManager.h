@@ -5,6 +5,7 @@
 #include "engine/base/Singleton.h"
 #include "level/rules/LevelState.h"
 #include "level/view/BoardFrame.h"
+#include "level/view/HeroSeats.h"
 
 #include <memory>
 
@@ -102,6 +103,9 @@ private:
     void showRole(bool hidden);
 
     LevelState figures;
+    /// Taken from the middle (green) hero, and kept from the last level that had one. Until a level has had one, no
+    /// touch falls inside it.
+    HeroStrip heroStrip;
     std::unique_ptr<Level> run;
 };
 

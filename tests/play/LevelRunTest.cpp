@@ -213,6 +213,27 @@ TEST_F(LevelRunTest, TappingTheHeroesTogglesTheirCards) {
     }
 }
 
+TEST_F(LevelRunTest, TheHeroesStripIsMeasuredOnTheGreenHeroAndKeptWhileThereIsNone) {
+    const Vec2 heroes{100, 530};
+    const auto cardsOpenAtATap = [&] {
+        game->touch(heroes);
+        const bool open = game->isShown("roalPanel");
+        game->touch({240, 200});
+        return open;
+    };
+    const auto enterWithGreen = [&](bool owned) {
+        GameDataManager::getInstance().setFlag(UserDataKey::RoleOne, owned);
+        drive::startLevel(*game, kLevel);
+        drive::waitForTurn(*game);
+    };
+    stage({}, {{"role_one", "0"}, {"role_two", "1"}});
+    EXPECT_FALSE(cardsOpenAtATap()) << "no green hero yet, so no strip";
+    enterWithGreen(true);
+    EXPECT_TRUE(cardsOpenAtATap());
+    enterWithGreen(false);
+    EXPECT_TRUE(cardsOpenAtATap()) << "the strip of the last green hero";
+}
+
 TEST_F(LevelRunTest, RunningOutOfStepsOffersMoreAndAWinAfterThatHasNoBonus) {
     stage({.goals = "3-D", .steps = 4});
     playTurn(Red);

@@ -132,5 +132,22 @@ TEST_F(TipScreen, ShowsTheLevelsTipAndATapStartsTheLevel) {
     EXPECT_EQ(game->scene(), SceneType::Game);
 }
 
+TEST_F(TipScreen, LevelsTwoToTwelveHaveTheirOwnTipsAndTheOthersKeepTheLayouts) {
+    start();
+    const auto tipOn = [&](int level) {
+        session().updateTempData(TempDataType::CurrentLevel, level);
+        game->open(LayerType::Tip);
+        return game->text("content");
+    };
+    const std::string own = tipOn(1);
+    EXPECT_EQ(tipOn(13), own);
+    const int tips[] = {1, 2, 17, 4, 5, 6, 10, 7, 7, 7, 11};
+    for (int level = 2; level <= 12; ++level) {
+        const std::string tip = data().getChineseTip(tips[level - 2]);
+        EXPECT_NE(tip, own);
+        EXPECT_EQ(tipOn(level), tip) << level;
+    }
+}
+
 } // namespace
 } // namespace vork

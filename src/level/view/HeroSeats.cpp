@@ -117,8 +117,10 @@ Vec2 HeroSeats::speakerPoint() const {
     return places[kMiddleSeat].feet + Vec2{0, places[kMiddleSeat].height};
 }
 
-bool HeroSeats::stripHolds(float y) const {
-    return y > places[kMiddleSeat].feet.y && y < speakerPoint().y;
+std::optional<HeroStrip> HeroSeats::strip() const {
+    if (!places[kMiddleSeat].figure)
+        return std::nullopt;
+    return HeroStrip{places[kMiddleSeat].feet.y, speakerPoint().y};
 }
 
 } // namespace vork

@@ -5,6 +5,15 @@
 
 namespace vork {
 
+/// The heights between which the heroes stand, as measured on the middle one.
+struct HeroStrip {
+    float bottom = 0;
+    float top = 0;
+
+    /// Its edges lie outside it.
+    bool holds(float y) const { return y > bottom && y < top; }
+};
+
 /// A new, unattached hero of that skill (1 to 3) and look stage (1 to 5).
 Ref<Armature> makeHeroFigure(const Role& role, int skill, int stage, HeroState state);
 
@@ -26,8 +35,8 @@ public:
     Vec2 getHeroCenter(std::size_t seat) const;
     /// The top of the middle hero's head.
     Vec2 speakerPoint() const;
-    /// Whether that height lies in the heroes' strip.
-    bool stripHolds(float y) const;
+    /// The strip of the middle seat; nothing while that seat is empty.
+    std::optional<HeroStrip> strip() const;
 
 private:
     struct Place {
