@@ -31,6 +31,9 @@ class GBulletSprite : public GBaseSprite {
 public:
     void exeAction() override {
         static constexpr PerColor<std::string_view> kNames{"red", "green", "blue", "pink", "yellow"};
+        // Only a colour has pictures; a piece lent another type keeps the look it had.
+        if (!isColored(type))
+            return;
         const char* kind = isPlain(type)  ? "plain"
                            : isHeng(type) ? "heng"
                            : isShu(type)  ? "shu"
