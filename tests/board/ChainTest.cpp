@@ -2,6 +2,8 @@
 
 #include "engine/anim/ParticleSystem.h"
 
+#include <fmt/core.h>
+
 namespace vork::test {
 namespace {
 
@@ -174,6 +176,20 @@ TEST_F(ChainTest, APropBurstsHigherOverAPieceNearerTheTop) {
         EXPECT_LT((burst->position() - expected).length(), 0.01f) << cell.y;
         release();
         settle();
+    }
+}
+
+TEST_F(ChainTest, OnTheAreaLessonOnlyTheYellowAreaPieceLiftsItsNeighboursOutOfTheMask) {
+    session.updateTempData(TempDataType::CurrentLevel, Value(6));
+    for (const auto& [start, area, lifts] : {std::tuple{"y", "y*", true}, {"r", "r*", false}}) {
+        build({"g b g b g b g", "b g b g b g b", "g b g b g b g", fmt::format("b g b g {} b g", area),
+               fmt::format("g b g b {} g b", start)});
+        board.showNewAlert();
+        settle();
+        hold({{5, 4}, {5, 3}});
+        ASSERT_EQ(board.chainCells().size(), 2u) << area;
+        EXPECT_EQ(at({6, 4})->globalZ() > 0, lifts) << area;
+        release();
     }
 }
 
