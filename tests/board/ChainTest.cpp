@@ -1,5 +1,9 @@
 #include "BoardTest.h"
 
+#include "engine/anim/ParticleSystem.h"
+
+#include <fmt/core.h>
+
 namespace vork::test {
 namespace {
 
@@ -151,6 +155,42 @@ TEST_F(ChainTest, PropsActOnTheTouchedPiece) {
     EXPECT_EQ(level.figures.stepsLeft, 18);
     EXPECT_THAT(level.spent, ElementsAre(BoardProp::Bullet, BoardProp::Skill, BoardProp::RemoveOne));
     EXPECT_TRUE(isSound());
+}
+
+TEST_F(ChainTest, APropBurstsHigherOverAPieceNearerTheTop) {
+    struct Case {
+        BoardProp prop;
+        Cell cell;
+        float rise;
+    };
+    load({"r g b y p", "g b y p r", "b y p r g", "y p r g b", "p r g b y", "r g b y p", "g b y p r"});
+    for (const auto& [prop, cell, rise] : {Case{BoardProp::Bullet, {1, 0}, 36}, Case{BoardProp::Skill, {2, 4}, 12},
+                                           Case{BoardProp::RemoveOne, {3, 6}, 0}}) {
+        level.armed = prop;
+        const std::size_t before = board.gameLayer()->children().size();
+        hold({cell});
+        const Node* burst = board.gameLayer()->children().back();
+        ASSERT_EQ(board.gameLayer()->children().size(), before + 1) << cell.y;
+        ASSERT_NE(dynamic_cast<const ParticleSystem*>(burst), nullptr) << cell.y;
+        const Vec2 expected = board.toGameLayer(board.getPointByIndex(cell) + Vec2{0, rise});
+        EXPECT_LT((burst->position() - expected).length(), 0.01f) << cell.y;
+        release();
+        settle();
+    }
+}
+
+TEST_F(ChainTest, OnTheAreaLessonOnlyTheYellowAreaPieceLiftsItsNeighboursOutOfTheMask) {
+    session.updateTempData(TempDataType::CurrentLevel, Value(6));
+    for (const auto& [start, area, lifts] : {std::tuple{"y", "y*", true}, {"r", "r*", false}}) {
+        build({"g b g b g b g", "b g b g b g b", "g b g b g b g", fmt::format("b g b g {} b g", area),
+               fmt::format("g b g b {} g b", start)});
+        board.showNewAlert();
+        settle();
+        hold({{5, 4}, {5, 3}});
+        ASSERT_EQ(board.chainCells().size(), 2u) << area;
+        EXPECT_EQ(at({6, 4})->globalZ() > 0, lifts) << area;
+        release();
+    }
 }
 
 TEST_F(ChainTest, ABombSendsAColourlessBulletToTheGreenHero) {

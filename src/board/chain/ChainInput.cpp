@@ -45,7 +45,7 @@ bool ChainInput::applyProp(BoardProp prop, GBaseSprite& piece) {
         return false;
     appliedProp = prop;
     board.flags.applyTip = false;
-    board.stage.playParticle(res::particle::kPropUse, piece.position());
+    playPropParticle(piece);
     if (prop == BoardProp::RemoveOne) {
         drawn = {{&piece}, piece.type};
         piece.setSelect(true);
@@ -58,6 +58,15 @@ bool ChainInput::applyProp(BoardProp prop, GBaseSprite& piece) {
     board.grid.place(*replacement, piece.cell);
     board.run.spendProp(prop);
     return false;
+}
+
+/// The burst of a prop stands above its piece: 6 points for each row that the piece lies above the lowest one that
+/// refills.
+void ChainInput::playPropParticle(const GBaseSprite& piece) {
+    constexpr int kLowestFillRow = kRealRows - 1;
+    constexpr float kRisePerRow = 6;
+    const float rise = static_cast<float>(kLowestFillRow - piece.cell.y) * kRisePerRow;
+    board.stage.playParticle(res::particle::kPropUse, piece.position() + Vec2{0, rise});
 }
 
 void ChainInput::startChain(GBaseSprite& piece, Vec2 point) {

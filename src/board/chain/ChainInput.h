@@ -23,6 +23,7 @@ public:
 
 private:
     bool applyProp(BoardProp prop, GBaseSprite& piece);
+    void playPropParticle(const GBaseSprite& piece);
     void startChain(GBaseSprite& piece, Vec2 point);
     void extend(GBaseSprite& piece);
     void stepBack();

@@ -75,6 +75,7 @@ Lesson areaPiece() {
     Lesson lesson =
         specialPiece(6, {5, 3}, {.path = {{5, 4}, {5, 3}}, .after = 0.8f, .hidden = true, .sequel = Cell{5, 2}});
     lesson.raisedByArea = {{4, 2}, {5, 2}, {6, 2}, {4, 3}, {6, 3}, {4, 4}, {6, 4}};
+    lesson.areaPiece = SpriteType::YellowAround;
     return lesson;
 }
 

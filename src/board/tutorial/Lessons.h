@@ -72,8 +72,9 @@ struct Lesson {
     std::optional<Cell> propCell;
     /// The prop's chain has to be drawn whole, and no other.
     bool strictChain = false;
-    /// Lifted out of the mask when an area piece joins the chain.
+    /// Lifted out of the mask when the lesson's area piece joins the chain.
     Cells raisedByArea;
+    SpriteType areaPiece = SpriteType::None;
 };
 
 /// Null for a level without one.

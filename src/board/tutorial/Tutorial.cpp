@@ -94,7 +94,7 @@ void Tutorial::takeDown() {
 }
 
 void Tutorial::onJoining(const Piece& piece) {
-    if (prescribesChain() && isAround(piece.type))
+    if (prescribesChain() && piece.type == lesson->areaPiece)
         display.setNewHelpSpZ(lesson->raisedByArea);
 }
 
