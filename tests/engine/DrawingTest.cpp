@@ -79,7 +79,7 @@ TEST_F(Drawing, ATranslucentColorLayerDimsWhatLiesBelowButNotWhatIsRaisedAboveIt
     EXPECT_EQ(colorAt(100, 100) + colorAt(200, 100), "5000f0");
 }
 
-TEST_F(Drawing, TheBarsBesideTheGameShowItsScreenDarkenedAndFollowANewSceneOnceItHasSettled) {
+TEST_F(Drawing, TheBarsBesideTheGameShowItsScreenDarkenedAndFollowEachNewSceneOrPopupOnceItHasSettled) {
     scene->add<ColorLayer>(Color{255, 0, 0});
     EXPECT_EQ(colorAt(240, 400), "f00");
     EXPECT_EQ(colorAt(-30, 400), "600") << "the bar on the left";
@@ -87,14 +87,24 @@ TEST_F(Drawing, TheBarsBesideTheGameShowItsScreenDarkenedAndFollowANewSceneOnceI
     Renderer tall(480, 1000);
     EXPECT_EQ(colorAt(240, 850, tall) + colorAt(240, -50, tall), "600600") << "the bars above and below";
 
+    // Drawn at every step for half a second, as a window does.
+    const auto settle = [this] {
+        for (int frame = 0; frame <= 30; ++frame) {
+            step();
+            renderer.drawFrame();
+        }
+    };
     show(make<Scene>());
     scene->add<ColorLayer>(Color{0, 0, 255});
-    // Drawn at every step for half a second, as a window does.
-    for (int frame = 0; frame <= 30; ++frame) {
-        step();
-        renderer.drawFrame();
-    }
+    settle();
     EXPECT_EQ(colorAt(-30, 400), "006");
+    Node* popup = scene->add<Layer>();
+    popup->add<ColorLayer>(Color{0, 255, 0});
+    settle();
+    EXPECT_EQ(colorAt(-30, 400), "060") << "a popup opened";
+    popup->removeFromParent();
+    settle();
+    EXPECT_EQ(colorAt(-30, 400), "006") << "and closed";
 }
 
 TEST_F(Drawing, AnInvertedStencilCutsAHoleOfItsShapeUnlessHidden) {

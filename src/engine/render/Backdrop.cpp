@@ -9,7 +9,7 @@
 namespace vork {
 namespace {
 
-/// A new scene may still be fading or sliding in for this long.
+/// A new scene or popup may still be fading, sliding or bouncing in for this long.
 constexpr long kSettleFrames = 30;
 /// The picture has this many times fewer pixels across than the view; the stretch then blurs it.
 constexpr int kShrink = 16;
@@ -59,13 +59,36 @@ Bitmap softened(const Bitmap& picture) {
     return result;
 }
 
-/// The view scaled until it covers the output, centred.
-SDL_Rect coverOf(const PixelRect& output, const PixelRect& view) {
+/// The part of a picture of the view that shows on the output when the picture is scaled until it covers the
+/// output, centred. Rounded to whole pixels of the picture, which the blur hides.
+SDL_Rect coveringPart(const PixelRect& output, const PixelRect& view, int pictureWidth, int pictureHeight) {
     const float scale = std::max(static_cast<float>(output.width) / static_cast<float>(view.width),
                                  static_cast<float>(output.height) / static_cast<float>(view.height));
-    const int width = static_cast<int>(static_cast<float>(view.width) * scale + 0.5f);
-    const int height = static_cast<int>(static_cast<float>(view.height) * scale + 0.5f);
-    return {(output.width - width) / 2, (output.height - height) / 2, width, height};
+    const auto shown = [scale](int outputSide, int viewSide, int pictureSide) {
+        const float share = static_cast<float>(outputSide) / (static_cast<float>(viewSide) * scale);
+        return std::clamp(static_cast<int>(share * static_cast<float>(pictureSide) + 0.5f), 1, pictureSide);
+    };
+    const int width = shown(output.width, view.width, pictureWidth);
+    const int height = shown(output.height, view.height, pictureHeight);
+    return {(pictureWidth - width) / 2, (pictureHeight - height) / 2, width, height};
+}
+
+/// The popups and panels near the top of the scene, where screens open: their number and the last of them.
+std::pair<std::size_t, const Node*> layersOf(const Scene* scene) {
+    std::pair<std::size_t, const Node*> found{0, nullptr};
+    const auto look = [&found](const Ref<Node>& node) {
+        if (dynamic_cast<const Layer*>(node.get())) {
+            ++found.first;
+            found.second = node.get();
+        }
+    };
+    if (scene) {
+        for (const Ref<Node>& child : scene->children()) {
+            look(child);
+            std::ranges::for_each(child->children(), look);
+        }
+    }
+    return found;
 }
 
 } // namespace
@@ -87,8 +110,11 @@ void Backdrop::draw(const PixelRect& output, const PixelRect& view) {
 
 bool Backdrop::isDue(const PixelRect& output) {
     const Director& director = Director::instance();
-    if (Scene* scene = director.runningScene(); watched.get() != scene) {
+    Scene* scene = director.runningScene();
+    const std::pair<std::size_t, const Node*> layers = layersOf(scene);
+    if (watched.get() != scene || watchedLayers != layers) {
         watched = scene;
+        watchedLayers = layers;
         watchedSince = director.frameCount();
         current = false;
     }
@@ -98,7 +124,9 @@ bool Backdrop::isDue(const PixelRect& output) {
 void Backdrop::take(const PixelRect& output, const PixelRect& view) {
     current = Director::instance().frameCount() - watchedSince >= kSettleFrames;
     covered = output;
-    const Texture picture = shrunk(view);
+    int width = 0;
+    int height = 0;
+    const Texture picture = shrunk(view, width, height);
     cover.reset(
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, output.width, output.height));
     if (!picture || !cover) {
@@ -106,20 +134,21 @@ void Backdrop::take(const PixelRect& output, const PixelRect& view) {
         return;
     }
     SDL_SetTextureBlendMode(cover.get(), SDL_BLENDMODE_NONE);
-    const SDL_Rect whole = coverOf(output, view);
+    // Only the part that shows is stretched: a copy that overflows the target would go through a scratch surface.
+    const SDL_Rect part = coveringPart(output, view, width, height);
     SDL_SetRenderTarget(renderer, cover.get());
-    SDL_RenderCopy(renderer, picture.get(), nullptr, &whole);
+    SDL_RenderCopy(renderer, picture.get(), &part, nullptr);
     SDL_SetRenderTarget(renderer, nullptr);
 }
 
-Texture Backdrop::shrunk(const PixelRect& view) const {
+Texture Backdrop::shrunk(const PixelRect& view, int& width, int& height) const {
     Bitmap screen(view.width, view.height);
     const SDL_Rect area = toSdl(view);
     if (SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_ARGB8888, screen.pixels.data(),
                              view.width * static_cast<int>(sizeof(Pixel))) != 0)
         return {nullptr, SDL_DestroyTexture};
-    const int width = std::max(view.width / kShrink, kSmallestSide);
-    const int height = std::max(view.height / kShrink, kSmallestSide);
+    width = std::max(view.width / kShrink, kSmallestSide);
+    height = std::max(view.height / kShrink, kSmallestSide);
     const Bitmap small = softened(screen.resampled(screen.area(), width, height));
     Texture texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height),
                     SDL_DestroyTexture);
