@@ -29,10 +29,12 @@ Ref<Scene> crowdedScene(bool turning) {
     return scene;
 }
 
-/// A full-screen background and 250 board pieces in motion, stepped and drawn by SDL's software renderer.
+/// A full-screen background and 250 board pieces in motion, stepped and drawn by SDL's software renderer; in a wide
+/// output the game keeps its size and the bars beside it are drawn too.
 void movingSprites(benchmark::State& state) {
+    constexpr int kWideOutput = 1280;
     Director::instance().replaceScene(crowdedScene(state.range(0) != 0));
-    Renderer renderer(480, 800);
+    Renderer renderer(state.range(1) != 0 ? kWideOutput : 480, 800);
     std::vector<double> milliseconds;
     for ([[maybe_unused]] auto iteration : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -46,7 +48,11 @@ void movingSprites(benchmark::State& state) {
     Director::instance().reset();
 }
 
-BENCHMARK(movingSprites)->ArgName("turning")->Arg(0)->Arg(1)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(movingSprites)
+    ->ArgNames({"turning", "wide"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace vork

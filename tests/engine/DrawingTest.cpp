@@ -15,9 +15,10 @@ namespace {
 class Drawing : public EngineTest {
 protected:
     /// The colour at a point of a fresh frame, one hexadecimal digit to a channel.
-    std::string colorAt(float x, float y) {
-        renderer.drawFrame();
-        const Color color = renderer.colorAt({x, y});
+    std::string colorAt(float x, float y) { return colorAt(x, y, renderer); }
+    std::string colorAt(float x, float y, Renderer& output) {
+        output.drawFrame();
+        const Color color = output.colorAt({x, y});
         return fmt::format("{:x}{:x}{:x}", color.r / 16, color.g / 16, color.b / 16);
     }
 
@@ -76,6 +77,34 @@ TEST_F(Drawing, ATranslucentColorLayerDimsWhatLiesBelowButNotWhatIsRaisedAboveIt
     scene->add<ColorLayer>(Color{0, 0, 0, 160}, Size{580, 900});
     raised->setGlobalZ(1);
     EXPECT_EQ(colorAt(100, 100) + colorAt(200, 100), "5000f0");
+}
+
+TEST_F(Drawing, TheBarsBesideTheGameShowItsScreenDarkenedAndFollowEachNewSceneOrPopupOnceItHasSettled) {
+    scene->add<ColorLayer>(Color{255, 0, 0});
+    EXPECT_EQ(colorAt(240, 400), "f00");
+    EXPECT_EQ(colorAt(-30, 400), "600") << "the bar on the left";
+    EXPECT_EQ(colorAt(510, 400), "600") << "the bar on the right";
+    Renderer tall(480, 1000);
+    EXPECT_EQ(colorAt(240, 850, tall) + colorAt(240, -50, tall), "600600") << "the bars above and below";
+
+    // Drawn at every step for half a second, as a window does.
+    const auto settle = [this] {
+        for (int frame = 0; frame <= 30; ++frame) {
+            step();
+            renderer.drawFrame();
+        }
+    };
+    show(make<Scene>());
+    scene->add<ColorLayer>(Color{0, 0, 255});
+    settle();
+    EXPECT_EQ(colorAt(-30, 400), "006");
+    Node* popup = scene->add<Layer>();
+    popup->add<ColorLayer>(Color{0, 255, 0});
+    settle();
+    EXPECT_EQ(colorAt(-30, 400), "060") << "a popup opened";
+    popup->removeFromParent();
+    settle();
+    EXPECT_EQ(colorAt(-30, 400), "006") << "and closed";
 }
 
 TEST_F(Drawing, AnInvertedStencilCutsAHoleOfItsShapeUnlessHidden) {

@@ -1,6 +1,7 @@
 #include "RoleScreensTest.h"
 
 #include "roles/Skill.h"
+#include "screens/common/Guide.h"
 #include "shell/LayerManager.h"
 
 namespace vork {
@@ -186,6 +187,21 @@ TEST_F(RoleHubTest, TheGuideTrapsNobodyWhoCannotUpgrade) {
     tapAndWait("close");
     tapAndWait("back");
     EXPECT_EQ(savedValue("upgrade_guide"), "1");
+}
+
+TEST_F(RoleHubTest, TheUpgradeGuidesFingerStaysOnItsButtonAndOffTheCaption) {
+    startGuide({});
+    game->wait(2);
+    const Rect button = game->node("upPage/upgrade").worldBox();
+    const auto& caption = dynamic_cast<const ui::Text&>(game->node("upPage/upgrade/caption"));
+    // The caption's words, as wide as they are drawn, centred in its area.
+    const Ref<ui::Text> words = make<ui::Text>(caption.text(), caption.style().font, caption.style().fontSize);
+    const float wordsRight = caption.worldBox().center().x + words->size().width / 2;
+    for (int frame = 0; frame < 60; ++frame, game->wait(1.0 / 60)) {
+        const auto& hand = dynamic_cast<const GuideHand&>(game->node("guide_hand"));
+        EXPECT_TRUE(button.contains(hand.fingertip())) << "frame " << frame;
+        EXPECT_GT(hand.worldBox().x, wordsRight) << "frame " << frame;
+    }
 }
 
 TEST_F(RoleHubTest, TheFirstGatePointsAtTheYellowSkillOnce) {

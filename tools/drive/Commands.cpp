@@ -116,6 +116,13 @@ void shot(Harness& game, Arguments& arguments, Answer&) {
     game.shot(file, arguments.atEnd() ? 1 : std::clamp(arguments.next<float>("ZOOM"), 0.25f, 4.0f));
 }
 
+void windowShot(Harness& game, Arguments& arguments, Answer&) {
+    constexpr int kLargest = 4096;
+    const std::string file = arguments.next("FILE");
+    const int width = std::clamp(arguments.next<int>("WIDTH"), 1, kLargest);
+    game.shot(file, width, std::clamp(arguments.next<int>("HEIGHT"), 1, kLargest));
+}
+
 void autoplayLevel(Harness& game, Arguments&, Answer& answer) {
     constexpr std::array kOutcomes{"won", "out_of_steps", "no_chains", "stuck"};
     answer.set("outcome", kOutcomes[static_cast<std::size_t>(autoplay(game))]);
@@ -158,6 +165,7 @@ constexpr Command kCommands[] = {
     {"calls", [](Harness& game, Arguments&, Answer& out) { out.set("calls", game.takeCalls()); }},
     {"stats", stats},
     {"shot", shot},
+    {"window_shot", windowShot},
     {"level", [](Harness& game, Arguments& in, Answer&) { startLevel(game, in.next<int>("N")); }},
     {"skip_tutorials", [](Harness& game, Arguments&, Answer&) { skipTutorials(game); }},
     {"move", [](Harness& game, Arguments&, Answer& out) { out.set("moved", playMove(game)); }},

@@ -292,7 +292,12 @@ void Harness::draw() {
 }
 
 void Harness::shot(const std::filesystem::path& file, float zoom) {
-    const std::unique_ptr<Renderer> camera = makeRenderer(zoom);
+    const Size size = Director::instance().frameSize() * zoom;
+    shot(file, static_cast<int>(size.width), static_cast<int>(size.height));
+}
+
+void Harness::shot(const std::filesystem::path& file, int width, int height) {
+    const auto camera = std::make_unique<Renderer>(width, height);
     camera->drawFrame();
     if (!camera->savePng(file))
         throw DriveError("cannot write " + file.string());

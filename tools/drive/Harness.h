@@ -113,6 +113,8 @@ public:
     std::vector<double> takeFrameTimes() { return std::exchange(frameTimes, {}); }
     /// Draws the frame to a PNG file, `zoom` times the game's size. Throws when it cannot be written.
     void shot(const std::filesystem::path& file, float zoom = 1);
+    /// The same as a window of that many pixels shows it, with the game centred between bars.
+    void shot(const std::filesystem::path& file, int width, int height);
 
     // The host
 

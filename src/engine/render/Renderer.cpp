@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/Backdrop.h"
 #include "engine/render/SdlCanvas.h"
 #include "engine/scene/Director.h"
 
@@ -42,16 +43,17 @@ Transform worldToScreen(const PixelRect& view) {
 } // namespace
 
 struct Renderer::State {
-    explicit State(SDL_Renderer* window) : target(window), canvas(target) {}
+    explicit State(SDL_Renderer* window) : target(window), canvas(target), backdrop(target) {}
     State(int width, int height)
         : memory(makeSurface(width, height)),
           ownRenderer(SDL_CreateSoftwareRenderer(memory.get()), SDL_DestroyRenderer), target(ownRenderer.get()),
-          canvas(target) {}
+          canvas(target), backdrop(target) {}
 
     Surface memory{nullptr, SDL_FreeSurface};
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> ownRenderer{nullptr, SDL_DestroyRenderer};
     SDL_Renderer* target;
     SdlCanvas canvas;
+    Backdrop backdrop;
 };
 
 Renderer::Renderer(SDL_Renderer* target) : state(std::make_unique<State>(target)) {}
@@ -64,6 +66,7 @@ void Renderer::drawFrame() {
     const PixelRect view = viewOf(state->target);
     state->canvas.beginFrame(worldToScreen(view), view);
     Director::instance().draw(state->canvas);
+    state->backdrop.draw(outputOf(state->target), view);
     state->canvas.endFrame();
 }
 

@@ -9,7 +9,7 @@ struct SDL_Renderer;
 
 namespace vork {
 
-/// Draws the director's scene through SDL, as large as fits the output and centred on black.
+/// Draws the director's scene through SDL, as large as fits the output and centred, on a backdrop made of itself.
 class Renderer {
 public:
     /// Draws with a window's renderer, which must outlive this object. The caller presents.

@@ -39,6 +39,13 @@ Vec2 GuideHand::fingertip() const {
     return localToWorld({kFingertip.x * size().width, kFingertip.y * size().height});
 }
 
+GuideHand* GuideHand::pointAt(Vec2 world) {
+    const Node* holder = parent();
+    const Vec2 shift = holder ? holder->worldToLocal(world) - holder->worldToLocal(fingertip()) : world - fingertip();
+    setPosition(position() + shift);
+    return this;
+}
+
 GuideDialog::GuideDialog(const std::string& picture, Vec2 position)
     : ImageView(picture), words(add<ui::Text>("", res::font::kText, kWordsFontSize)) {
     setName("guide_dialog");

@@ -16,6 +16,8 @@ public:
 
     /// Where the tip of the forefinger is, in the world: the point that has to reach what the hand shows.
     Vec2 fingertip() const;
+    /// Moves the hand, as it is turned now, until its fingertip rests on a world point.
+    GuideHand* pointAt(Vec2 world);
 };
 
 /// A speech panel that fades in and types its words out.

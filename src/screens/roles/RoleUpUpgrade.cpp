@@ -20,6 +20,9 @@ namespace {
 
 using enum UserDataKey;
 
+/// How far in from the upgrade button's right end the guide's finger rests.
+constexpr float kFingerFromEnd = 18;
+
 GameDataManager& data() {
     return GameDataManager::getInstance();
 }
@@ -131,7 +134,10 @@ void RoleUpLayer::showGuideGradePage() {
     auto* spotlight = add<Spotlight>();
     spotlight->cutHole(res::guide::kOvalHole, target);
     spotlight->addRing(res::guide::kOvalRing, target);
-    spotlight->addHand(target + Vec2{button.width / 3, -button.height / 3 - 3})->bob({-20, 30});
+    // The finger rests near the button's right end and bobs away from the caption and back, so the caption stays
+    // readable under the glove.
+    const Vec2 rightEnd = target + Vec2{button.width / 2 - kFingerFromEnd, 0};
+    spotlight->addHand(target)->pointAt(spotlight->localToWorld(rightEnd))->bob({8, -10});
     spotlight->addDialog(res::guide::kDialog2, size().at({0.5f, 1.0f / 3}))->say("guide_upgrade_tip");
     spotlight->revealAfter(2.5f, [this] { upgradeButton->setTouchEnabled(true); });
     guide = spotlight;
