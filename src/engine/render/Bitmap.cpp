@@ -84,6 +84,40 @@ constexpr auto kReciprocals = [] {
     return table;
 }();
 
+/// A picture with a palette converts each colour once, not each pixel: most baked files have one.
+Bitmap fromPalette(const SDL_Surface& surface) {
+    const SDL_Palette& palette = *surface.format->palette;
+    std::array<Pixel, 256> colours{};
+    for (int index = 0; index < std::min(palette.ncolors, 256); ++index) {
+        const SDL_Color& colour = palette.colors[index];
+        colours[index] = premultiplied(std::uint32_t{colour.a} << 24 | std::uint32_t{colour.r} << 16 |
+                                       std::uint32_t{colour.g} << 8 | colour.b);
+    }
+    // A keyed colour is left out, as a conversion to a format with alpha would leave it.
+    if (Uint32 key = 0; SDL_GetColorKey(const_cast<SDL_Surface*>(&surface), &key) == 0 && key < colours.size())
+        colours[key] = 0;
+    Bitmap bitmap(surface.w, surface.h);
+    for (int y = 0; y < bitmap.height; ++y) {
+        const auto* line =
+            static_cast<const std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
+        std::transform(line, line + bitmap.width, bitmap.row(y), [&](std::uint8_t index) { return colours[index]; });
+    }
+    return bitmap;
+}
+
+/// Most files are read with their channels in the opposite order; swapping two of them is cheaper than converting.
+Bitmap fromSwapped(const SDL_Surface& surface) {
+    Bitmap bitmap(surface.w, surface.h);
+    for (int y = 0; y < bitmap.height; ++y) {
+        const auto* line = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface.pixels) +
+                                                                  static_cast<std::ptrdiff_t>(y) * surface.pitch);
+        std::transform(line, line + bitmap.width, bitmap.row(y), [](std::uint32_t pixel) {
+            return premultiplied((pixel & ~kEvenChannels) | (pixel >> 16 & 0xFF) | (pixel & 0xFF) << 16);
+        });
+    }
+    return bitmap;
+}
+
 } // namespace
 
 PixelRect PixelRect::around(const Rect& rect) {
@@ -122,6 +156,10 @@ Bitmap::Bitmap(int width, int height)
     : width(width), height(height), pixels(static_cast<std::size_t>(width) * height) {}
 
 Bitmap Bitmap::from(SDL_Surface& surface) {
+    if (SDL_MUSTLOCK(&surface) == 0 && surface.format->format == SDL_PIXELFORMAT_ABGR8888)
+        return fromSwapped(surface);
+    if (SDL_MUSTLOCK(&surface) == 0 && surface.format->format == SDL_PIXELFORMAT_INDEX8 && surface.format->palette)
+        return fromPalette(surface);
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!converted)
         return {};
