@@ -118,6 +118,17 @@ Bitmap fromSwapped(const SDL_Surface& surface) {
     return bitmap;
 }
 
+/// Kept here, where the warp can take it in: it runs for every pixel of every turned picture.
+inline std::uint32_t straight(Pixel pixel) {
+    const std::uint32_t alpha = pixel >> 24;
+    if (alpha == 255 || alpha == 0)
+        return pixel;
+    const auto channel = [&](int shift) {
+        return (std::min(pixel >> shift & 0xFF, alpha) * kReciprocals[alpha] + 0x8000) >> 16 << shift;
+    };
+    return (pixel & kAlpha) | channel(16) | channel(8) | channel(0);
+}
+
 } // namespace
 
 PixelRect PixelRect::around(const Rect& rect) {
@@ -143,13 +154,7 @@ Pixel premultiplied(std::uint32_t straight) {
 }
 
 std::uint32_t unpremultiplied(Pixel pixel) {
-    const std::uint32_t alpha = pixel >> 24;
-    if (alpha == 255 || alpha == 0)
-        return pixel;
-    const auto channel = [&](int shift) {
-        return (std::min(pixel >> shift & 0xFF, alpha) * kReciprocals[alpha] + 0x8000) >> 16 << shift;
-    };
-    return (pixel & kAlpha) | channel(16) | channel(8) | channel(0);
+    return straight(pixel);
 }
 
 Bitmap::Bitmap(int width, int height)
@@ -244,8 +249,8 @@ void warp(const Bitmap& source, const Transform& screenToSource, const PixelRect
             if ((upper[0] | upper[1] | lower[0] | lower[1]) == 0)
                 continue;
             const unsigned shareU = u >> 8 & 0xFF;
-            out[x] = unpremultiplied(
-                blend(blend(upper[0], upper[1], shareU), blend(lower[0], lower[1], shareU), v >> 8 & 0xFF));
+            out[x] =
+                straight(blend(blend(upper[0], upper[1], shareU), blend(lower[0], lower[1], shareU), v >> 8 & 0xFF));
         }
     }
 }
