@@ -94,6 +94,8 @@ std::optional<double> timeOpening(drive::Harness& game, LayerType popup) {
 
 /// Each popup is opened twice: the first time decodes its pictures, the second finds them drawn already.
 void measureOn(drive::Harness& game, const std::string& where) {
+    // A player sees the scene before any popup opens on it, so its own pictures are not the popups' cost.
+    game.draw();
     std::vector<double> first;
     std::vector<double> again;
     std::vector<std::string> unopened;

@@ -63,6 +63,25 @@ constexpr const char* kImages[] = {
     "ui/role_up_layer/ri_bg_effect_yellow.png", "ui/role_total_layer/caward_bg.png",
 };
 
+/// The largest pictures of the dialogs that end a level and of the one that starts it, decoded at the loading screen
+/// and held: otherwise reading them again would hold up each of their openings by tens of milliseconds.
+constexpr const char* kPreparedFiles[] = {
+    "ui/game_result/win_stage.png",
+    "ui/kit/dialog.png",
+    "ui/game_result/win_sky.png",
+    "ui/game_result/owl_cheering.png",
+    "ui/kit/rays.png",
+    "ui/kit/ribbon_red.png",
+    "ui/game_result/fail_sky.png",
+    "ui/game_result/fail_scene.png",
+    "ui/game_result/fail_cloud.png",
+    "ui/game_result/fail_title.png",
+    "ui/kit/ribbon_purple.png",
+    "ui/skill_combine_layer/scene_frame.png",
+    "ui/skill_combine_layer/goal_sign.png",
+    "ui/skill_combine_layer/step_sign.png",
+};
+
 void addAnimation(const FrameAnimation& row) {
     Animation animation{.frameSeconds = row.frameSeconds, .loops = row.loops};
     for (int number = 1; number <= row.frameCount; ++number) {
@@ -102,6 +121,9 @@ void ResManager::runPreloadStep(int step, bool withProps) {
         pictures::preload(image);
         preloadedImages.insert(image);
     }
+    for (const char* file : kPreparedFiles)
+        if (!pictures::prepare(file))
+            log::problem(fmt::format("no room to decode {} ahead", file));
     preLoadFileData();
 }
 

@@ -6,7 +6,10 @@
 #include "engine/render/Pictures.h"
 #include "engine/scene/TileMap.h"
 #include "engine/ui/LayoutReader.h"
+#include "support/TempDir.h"
 
+#include <SDL_image.h>
+#include <map>
 #include <set>
 
 namespace vork::test {
@@ -45,6 +48,68 @@ TEST_F(Loading, PictureFiles) {
     for (const std::string& path : filesEndingIn(".png"))
         expectDecodes(path);
     EXPECT_EQ(pictures::get("image/particle/star.png")->size().width, 32) << "baked at 2x, it keeps its design size";
+}
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+/// The pixels of a surface as they are read directly and through a full conversion of its format.
+void expectReadAsConverted(SDL_Surface& surface, const std::string& name) {
+    const Surface converted(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
+    ASSERT_TRUE(converted) << name;
+    const Bitmap direct = Bitmap::from(surface), reference = Bitmap::from(*converted);
+    EXPECT_EQ(direct.width, reference.width) << name;
+    EXPECT_TRUE(direct.pixels == reference.pixels) << name;
+}
+
+TEST_F(Loading, PicturesAsAFullConversionOfTheirFormatReadsThem) {
+    std::set<std::string> formats;
+    for (const std::string& path : filesEndingIn(".png")) {
+        const Surface surface(IMG_Load((files::assetRoot() / path).c_str()), SDL_FreeSurface);
+        ASSERT_TRUE(surface) << path;
+        formats.insert(SDL_GetPixelFormatName(surface->format->format));
+        expectReadAsConverted(*surface, path);
+    }
+    EXPECT_THAT(formats, IsSupersetOf({"SDL_PIXELFORMAT_ABGR8888", "SDL_PIXELFORMAT_INDEX8"}))
+        << "files with and without a palette of translucent colours";
+
+    // Translucent colours and a keyed one in a palette, which none of the baked files has.
+    const Surface keyed(SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 8, SDL_PIXELFORMAT_INDEX8), SDL_FreeSurface);
+    const SDL_Color colours[] = {{200, 100, 50, 255}, {200, 100, 50, 128}, {9, 8, 7, 0}, {255, 255, 255, 255}};
+    SDL_SetPaletteColors(keyed->format->palette, colours, 0, 4);
+    std::ranges::copy(std::array<std::uint8_t, 3>{0, 1, 2}, static_cast<std::uint8_t*>(keyed->pixels));
+    std::ranges::copy(std::array<std::uint8_t, 3>{3, 3, 0}, static_cast<std::uint8_t*>(keyed->pixels) + keyed->pitch);
+    SDL_SetColorKey(keyed.get(), SDL_TRUE, 3);
+    expectReadAsConverted(*keyed, "keyed");
+    EXPECT_EQ(Bitmap::from(*keyed).row(1)[0], 0u) << "the keyed colour is transparent";
+}
+
+TEST_F(Loading, PreparedFilesAreHeldUntilForgottenAsFarAsTheyFit) {
+    // Copies of one large picture, each near 6 MiB decoded: two of them fit among the prepared files, three do not.
+    constexpr char kLarge[] = "ui/load_layer/wc_bg.png";
+    const Bitmap expected = pictures::get(kLarge)->render(48, 80);
+    const TempDir folder;
+    for (const char* copy : {"a.png", "b.png", "c.png", "d.png"})
+        std::filesystem::copy_file(files::assetRoot() / kLarge, folder.path() / copy);
+    files::setAssetRoot(folder.path());
+    pictures::reset();
+    std::map<std::string, ImageRef> copies;
+    for (const char* copy : {"./a.png", "./b.png", "./c.png", "./d.png"})
+        copies[copy] = pictures::get(copy);
+
+    EXPECT_TRUE(pictures::prepare("./a.png"));
+    EXPECT_TRUE(pictures::prepare("./b.png"));
+    EXPECT_FALSE(pictures::prepare("./c.png"));
+    for (const char* copy : {"a.png", "b.png", "c.png"})
+        std::filesystem::remove(folder.path() / copy);
+    EXPECT_TRUE(copies["./d.png"]->render(48, 80).pixels == expected.pixels) << "an ordinary file, read when drawn";
+    for (const char* held : {"./a.png", "./b.png", "./a.png"})
+        EXPECT_TRUE(copies[held]->render(48, 80).pixels == expected.pixels) << held << ", drawn from memory";
+    EXPECT_THAT(log::problems(), IsEmpty());
+
+    copies["./c.png"]->render(48, 80);
+    EXPECT_THAT(log::problems(), ElementsAre(HasSubstr("./c.png"))) << "it did not fit, so it is read when drawn";
+    log::clearProblems();
+    pictures::reset();
 }
 
 TEST_F(Loading, FramesWhoseNamesAreUnique) {

@@ -84,6 +84,51 @@ constexpr auto kReciprocals = [] {
     return table;
 }();
 
+/// A picture with a palette converts each colour once, not each pixel: most baked files have one.
+Bitmap fromPalette(const SDL_Surface& surface) {
+    const SDL_Palette& palette = *surface.format->palette;
+    std::array<Pixel, 256> colours{};
+    for (int index = 0; index < std::min(palette.ncolors, 256); ++index) {
+        const SDL_Color& colour = palette.colors[index];
+        colours[index] = premultiplied(std::uint32_t{colour.a} << 24 | std::uint32_t{colour.r} << 16 |
+                                       std::uint32_t{colour.g} << 8 | colour.b);
+    }
+    // A keyed colour is left out, as a conversion to a format with alpha would leave it.
+    if (Uint32 key = 0; SDL_GetColorKey(const_cast<SDL_Surface*>(&surface), &key) == 0 && key < colours.size())
+        colours[key] = 0;
+    Bitmap bitmap(surface.w, surface.h);
+    for (int y = 0; y < bitmap.height; ++y) {
+        const auto* line =
+            static_cast<const std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
+        std::transform(line, line + bitmap.width, bitmap.row(y), [&](std::uint8_t index) { return colours[index]; });
+    }
+    return bitmap;
+}
+
+/// Most files are read with their channels in the opposite order; swapping two of them is cheaper than converting.
+Bitmap fromSwapped(const SDL_Surface& surface) {
+    Bitmap bitmap(surface.w, surface.h);
+    for (int y = 0; y < bitmap.height; ++y) {
+        const auto* line = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface.pixels) +
+                                                                  static_cast<std::ptrdiff_t>(y) * surface.pitch);
+        std::transform(line, line + bitmap.width, bitmap.row(y), [](std::uint32_t pixel) {
+            return premultiplied((pixel & ~kEvenChannels) | (pixel >> 16 & 0xFF) | (pixel & 0xFF) << 16);
+        });
+    }
+    return bitmap;
+}
+
+/// Kept here, where the warp can take it in: it runs for every pixel of every turned picture.
+inline std::uint32_t straight(Pixel pixel) {
+    const std::uint32_t alpha = pixel >> 24;
+    if (alpha == 255 || alpha == 0)
+        return pixel;
+    const auto channel = [&](int shift) {
+        return (std::min(pixel >> shift & 0xFF, alpha) * kReciprocals[alpha] + 0x8000) >> 16 << shift;
+    };
+    return (pixel & kAlpha) | channel(16) | channel(8) | channel(0);
+}
+
 } // namespace
 
 PixelRect PixelRect::around(const Rect& rect) {
@@ -109,19 +154,17 @@ Pixel premultiplied(std::uint32_t straight) {
 }
 
 std::uint32_t unpremultiplied(Pixel pixel) {
-    const std::uint32_t alpha = pixel >> 24;
-    if (alpha == 255 || alpha == 0)
-        return pixel;
-    const auto channel = [&](int shift) {
-        return (std::min(pixel >> shift & 0xFF, alpha) * kReciprocals[alpha] + 0x8000) >> 16 << shift;
-    };
-    return (pixel & kAlpha) | channel(16) | channel(8) | channel(0);
+    return straight(pixel);
 }
 
 Bitmap::Bitmap(int width, int height)
     : width(width), height(height), pixels(static_cast<std::size_t>(width) * height) {}
 
 Bitmap Bitmap::from(SDL_Surface& surface) {
+    if (SDL_MUSTLOCK(&surface) == 0 && surface.format->format == SDL_PIXELFORMAT_ABGR8888)
+        return fromSwapped(surface);
+    if (SDL_MUSTLOCK(&surface) == 0 && surface.format->format == SDL_PIXELFORMAT_INDEX8 && surface.format->palette)
+        return fromPalette(surface);
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!converted)
         return {};
@@ -206,8 +249,8 @@ void warp(const Bitmap& source, const Transform& screenToSource, const PixelRect
             if ((upper[0] | upper[1] | lower[0] | lower[1]) == 0)
                 continue;
             const unsigned shareU = u >> 8 & 0xFF;
-            out[x] = unpremultiplied(
-                blend(blend(upper[0], upper[1], shareU), blend(lower[0], lower[1], shareU), v >> 8 & 0xFF));
+            out[x] =
+                straight(blend(blend(upper[0], upper[1], shareU), blend(lower[0], lower[1], shareU), v >> 8 & 0xFF));
         }
     }
 }

@@ -17,6 +17,9 @@ namespace {
 
 /// Decoded files are only the raw material of textures, so just the latest few are kept.
 constexpr std::size_t kDecodedBudget = std::size_t{8} << 20;
+/// Decoding the largest pictures takes longest. A few of them, decoded at the loading screen and held for good, spare
+/// the dialogs that show them much of their wait each time they open: by then their textures have long been let go.
+constexpr std::size_t kPreparedBudget = std::size_t{16} << 20;
 constexpr float kPixelsPerMetreAt1x = 2835;
 
 struct Decoded {
@@ -26,6 +29,9 @@ struct Decoded {
 
 /// The most recently used first.
 std::list<Decoded> decodedFiles;
+/// Decoded ahead, and held until everything is forgotten.
+std::list<Decoded> preparedFiles;
+std::size_t preparedBytes = 0;
 std::unordered_map<std::string, ImageRef> known;
 std::set<std::string> addedLists;
 
@@ -40,6 +46,8 @@ Bitmap decode(const std::string& path) {
 }
 
 const Bitmap& pixelsOf(const std::string& path) {
+    if (const auto found = std::ranges::find(preparedFiles, path, &Decoded::path); found != preparedFiles.end())
+        return found->bitmap;
     if (const auto found = std::ranges::find(decodedFiles, path, &Decoded::path); found != decodedFiles.end()) {
         decodedFiles.splice(decodedFiles.begin(), decodedFiles, found);
         return found->bitmap;
@@ -136,8 +144,22 @@ void preload(const std::string& name) {
     get(name);
 }
 
+bool prepare(const std::string& path) {
+    if (std::ranges::find(preparedFiles, path, &Decoded::path) != preparedFiles.end())
+        return true;
+    Bitmap bitmap = decode(path);
+    if (preparedBytes + bitmap.bytes() > kPreparedBudget)
+        return false;
+    std::erase_if(decodedFiles, [&](const Decoded& file) { return file.path == path; }); // one copy is enough
+    preparedBytes += bitmap.bytes();
+    preparedFiles.push_back(Decoded{path, std::move(bitmap)});
+    return true;
+}
+
 void reset() {
     decodedFiles.clear();
+    preparedFiles.clear();
+    preparedBytes = 0;
     known.clear();
     addedLists.clear();
 }

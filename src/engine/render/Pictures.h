@@ -13,6 +13,9 @@ bool hasFrame(const std::string& name);
 bool addFrameList(const std::string& path);
 /// Checks a picture ahead of its first use.
 void preload(const std::string& name);
+/// Decodes a file now and holds it until `reset`, so that what shows it never waits for it. False when it does not fit
+/// in what may be held so; it is then decoded when it is drawn, as any other.
+bool prepare(const std::string& path);
 
 /// Forgets every list and picture.
 void reset();
