@@ -4,6 +4,10 @@
 #include <algorithm>
 #include <array>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace vork {
 namespace {
 
@@ -195,6 +199,36 @@ struct Walk {
     std::int64_t limitV;
 };
 
+/// The four pixels around a point, mixed by their shares (0 to 255 of the right and the lower ones): the rows first,
+/// then between them.
+Pixel bilinear(const Pixel* upper, const Pixel* lower, unsigned shareU, unsigned shareV) {
+    return blend(blend(upper[0], upper[1], shareU), blend(lower[0], lower[1], shareU), shareV);
+}
+
+#if defined(__SSE2__)
+/// `bilinear` with the channels of both pixels of a row side by side, one to each 16-bit lane. Each lane sums to at
+/// most 255 * 256 + 128, as each channel of `PixelSum` does, so both round alike and give the same pixel.
+Pixel bilinearAtOnce(const Pixel* upper, const Pixel* lower, unsigned shareU, unsigned shareV) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(0x80);
+    // The left pixel's four channels in the low lanes, weighed by what is left of the share; the right one's above.
+    const auto weights = [](unsigned share) {
+        return _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(256 - share)),
+                                  _mm_set1_epi16(static_cast<short>(share)));
+    };
+    const auto halvesAdded = [](__m128i lanes) { return _mm_add_epi16(lanes, _mm_srli_si128(lanes, 8)); };
+    const __m128i across = weights(shareU);
+    const __m128i top =
+        _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(upper)), zero), across);
+    const __m128i bottom =
+        _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(lower)), zero), across);
+    const __m128i rows =
+        _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(halvesAdded(top), halvesAdded(bottom)), half), 8);
+    const __m128i mixed = _mm_srli_epi16(_mm_add_epi16(halvesAdded(_mm_mullo_epi16(rows, weights(shareV))), half), 8);
+    return static_cast<Pixel>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, mixed)));
+}
+#endif
+
 /// Bilinear samples of a picture, as straight alpha. Its pixels and width are held here so that the writes to the
 /// output, which could alias them as far as the compiler knows, do not make each sample load them again.
 struct Sampler {
@@ -202,12 +236,24 @@ struct Sampler {
 
     /// (u, v) must lie inside the picture, short of its last column and row.
     std::uint32_t at(std::int64_t u, std::int64_t v) const {
+#if defined(__SSE2__)
+        return sample(u, v, bilinearAtOnce);
+#else
+        return sample(u, v, bilinear);
+#endif
+    }
+    /// The same, a channel at a time on any processor.
+    std::uint32_t plainlyAt(std::int64_t u, std::int64_t v) const {
+        return sample(u, v, bilinear);
+    }
+
+    template <class Mix>
+    std::uint32_t sample(std::int64_t u, std::int64_t v, Mix mix) const {
         const Pixel* upper = pixels + (v >> 16) * width + (u >> 16);
         const Pixel* lower = upper + width;
         if ((upper[0] | upper[1] | lower[0] | lower[1]) == 0)
             return 0;
-        const unsigned shareU = u >> 8 & 0xFF;
-        return straight(blend(blend(upper[0], upper[1], shareU), blend(lower[0], lower[1], shareU), v >> 8 & 0xFF));
+        return straight(mix(upper, lower, u >> 8 & 0xFF, v >> 8 & 0xFF));
     }
 
     const Pixel* pixels;
@@ -335,7 +381,7 @@ void warpEachPixel(const Bitmap& source, const Transform& screenToSource, const 
         for (int x = 0; x < area.width; ++x) {
             const std::int64_t u = row.u + x * walk.stepU;
             const std::int64_t v = row.v + x * walk.stepV;
-            out[x] = u >= 0 && u < walk.limitU && v >= 0 && v < walk.limitV ? sampler.at(u, v) : 0;
+            out[x] = u >= 0 && u < walk.limitU && v >= 0 && v < walk.limitV ? sampler.plainlyAt(u, v) : 0;
         }
     }
 }
