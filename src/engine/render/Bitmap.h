@@ -63,5 +63,9 @@ std::uint32_t unpremultiplied(Pixel pixel);
 /// The source must have a transparent border of one pixel.
 void warp(const Bitmap& source, const Transform& screenToSource, const PixelRect& area, std::uint32_t* out,
           int outStride);
+/// The same picture as `warp`, testing each pixel of the area on its own and mixing a channel at a time: slower, and
+/// the measure that `warp` must match to the bit.
+void warpEachPixel(const Bitmap& source, const Transform& screenToSource, const PixelRect& area, std::uint32_t* out,
+                   int outStride);
 
 } // namespace vork

@@ -1,0 +1,108 @@
+#include "engine/render/Bitmap.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <vector>
+
+namespace vork::test {
+namespace {
+
+/// A small screen, so that huge pictures still cover all of it without making the test slow.
+constexpr PixelRect kScreen{0, 0, 120, 200};
+
+/// A picture with a transparent border, a ramp of colours, holes and translucent parts: every branch of the sampling.
+Bitmap patterned(int width, int height) {
+    Bitmap bitmap(width, height);
+    for (int y = 1; y < height - 1; ++y)
+        for (int x = 1; x < width - 1; ++x) {
+            const auto alpha = static_cast<std::uint32_t>((x * 37 + y * 11) % 3 == 0 ? 0 : 255 - (x * y) % 200);
+            const std::uint32_t straight = alpha << 24 | static_cast<std::uint32_t>(x * 7 % 256) << 16 |
+                                           static_cast<std::uint32_t>(y * 13 % 256) << 8 | ((x + y) * 5 % 256);
+            bitmap.row(y)[x] = premultiplied(straight);
+        }
+    return bitmap;
+}
+
+struct Placement {
+    const char* name;
+    Vec2 position;
+    Vec2 scale;
+    float rotation;
+};
+
+constexpr Placement kPlacements[] = {
+    {"upright", {60, 100}, {1, 1}, 0},
+    {"a quarter turn", {60, 100}, {1, 1}, 90},
+    {"half a turn", {60, 100}, {1, 1}, 180},
+    {"three quarters", {60, 100}, {1, 1}, 270},
+    {"a full turn back", {60, 100}, {1, 1}, -360},
+    {"an eighth, grown", {60, 100}, {2.5f, 2.5f}, 45},
+    {"an odd angle, stretched", {61.3f, 99.7f}, {1.7f, 0.6f}, 33.3f},
+    {"mirrored and turned", {60, 100}, {-1.2f, 0.9f}, -12},
+    {"upside down by a mirror", {60, 100}, {1, -1}, 0},
+    {"tiny", {60.25f, 100.75f}, {0.02f, 0.02f}, 17},
+    {"shrunk to a few pixels", {30, 40}, {0.1f, 0.15f}, 71},
+    {"huge, past the whole screen", {60, 100}, {40, 40}, 5},
+    {"huge and a quarter turn", {60, 100}, {25, 25}, 90},
+    {"off the left edge", {-5, 100}, {1.5f, 1.5f}, 30},
+    {"off the top left corner", {3, -4}, {2, 2}, 200},
+    {"off the right and bottom", {118, 198}, {1, 1}, 120},
+    {"only a corner on screen", {-20, -12}, {1, 1}, 45},
+    {"wholly off screen", {-300, 100}, {1, 1}, 10},
+    {"flattened to a line", {60, 100}, {1, 0}, 30},
+};
+
+void PrintTo(const Placement& placement, std::ostream* out) {
+    *out << placement.name;
+}
+
+class Warp : public ::testing::TestWithParam<Placement> {};
+
+TEST_P(Warp, MatchesTheTestOfEachPixelToTheBit) {
+    const Bitmap source = patterned(34, 22);
+    const Placement& placement = GetParam();
+    const Transform toScreen = Transform::placing(placement.position, {17, 11}, placement.scale, placement.rotation);
+    const Transform screenToSource = toScreen.inverse();
+    const PixelRect box = PixelRect::around(toScreen.apply(Rect{0, 0, 34, 22})).intersection(kScreen);
+    // The box that the canvas hands over, and the whole screen, where most rows start and end far from the picture.
+    for (const PixelRect& area : {box, kScreen}) {
+        if (area.isEmpty())
+            continue;
+        const auto size = static_cast<std::size_t>(area.width) * area.height;
+        // Filled with a colour first, to show that every pixel, the clear ones too, is written.
+        std::vector<std::uint32_t> fast(size, 0xDEADBEEF);
+        std::vector<std::uint32_t> plain(size, 0xDEADBEEF);
+        warp(source, screenToSource, area, fast.data(), area.width);
+        warpEachPixel(source, screenToSource, area, plain.data(), area.width);
+        ASSERT_TRUE(fast == plain) << placement.name << " in " << area.width << " x " << area.height;
+        EXPECT_EQ(std::ranges::count(plain, 0xDEADBEEF), 0) << placement.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Placements, Warp, ::testing::ValuesIn(kPlacements), [](const auto& info) {
+    std::string name = info.param.name;
+    std::ranges::replace_if(
+        name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return name;
+});
+
+TEST(WarpSpan, ShowsThePictureWhereItLandsAndNothingElse) {
+    // An upright copy at (10, 20): inside it the source's own pixels, around it nothing.
+    const Bitmap source = patterned(34, 22);
+    const Transform screenToSource = Transform::translation({-10, -20});
+    std::vector<std::uint32_t> out(static_cast<std::size_t>(kScreen.width) * kScreen.height, 0xDEADBEEF);
+    warp(source, screenToSource, kScreen, out.data(), kScreen.width);
+    const auto at = [&](int x, int y) { return out[static_cast<std::size_t>(y) * kScreen.width + x]; };
+    EXPECT_EQ(at(16, 25), unpremultiplied(source.row(5)[6]));
+    EXPECT_EQ(at(10 + 31, 20 + 20), unpremultiplied(source.row(20)[31]));
+    EXPECT_EQ(at(9, 25), 0u);
+    EXPECT_EQ(at(15, 19), 0u);
+    EXPECT_EQ(at(10 + 33, 25), 0u);
+    EXPECT_EQ(at(119, 199), 0u);
+    EXPECT_GT(std::ranges::count_if(out, [](std::uint32_t pixel) { return pixel != 0; }), 32 * 20 / 2);
+}
+
+} // namespace
+} // namespace vork::test
