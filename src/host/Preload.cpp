@@ -82,6 +82,23 @@ constexpr const char* kPreparedFiles[] = {
     "ui/skill_combine_layer/step_sign.png",
 };
 
+/// The pictures that only the hall's dialogs show (the heroes' figures of the skill dialog, the role hub and the role
+/// list, and the treasure boxes), held while the hall is up so that those dialogs open without decoding them. A level
+/// lets them go, so they add nothing to its memory.
+constexpr const char* kHallFiles[] = {
+    "ui/baoxiang_layer/caward_bg.png",
+    "ui/baoxiang_layer/bx_bg.png",
+    "ui/baoxiang_layer/keepers.png",
+};
+/// The pages of the heroes' figures: `<kHeroPagePrefix><number>.png`, numbered from 0.
+constexpr char kHeroPagePrefix[] = "image/role_pic_characters-hero_looks_";
+constexpr int kHeroPageCount = 28;
+
+void prepareForTheHall(const std::string& file) {
+    if (!pictures::prepare(file, pictures::Hold::UntilLetGo))
+        log::problem(fmt::format("no room to decode {} ahead for the hall", file));
+}
+
 void addAnimation(const FrameAnimation& row) {
     Animation animation{.frameSeconds = row.frameSeconds, .loops = row.loops};
     for (int number = 1; number <= row.frameCount; ++number) {
@@ -124,7 +141,19 @@ void ResManager::runPreloadStep(int step, bool withProps) {
     for (const char* file : kPreparedFiles)
         if (!pictures::prepare(file))
             log::problem(fmt::format("no room to decode {} ahead", file));
+    prepareHallPictures();
     preLoadFileData();
+}
+
+void ResManager::prepareHallPictures() {
+    for (const char* file : kHallFiles)
+        prepareForTheHall(file);
+    for (int page = 0; page < kHeroPageCount; ++page)
+        prepareForTheHall(fmt::format("{}{}.png", kHeroPagePrefix, page));
+}
+
+void ResManager::letGoHallPictures() {
+    pictures::letGo();
 }
 
 Ref<ui::Widget> ResManager::loadUIJsonNode(const std::string& path) {

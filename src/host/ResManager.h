@@ -67,6 +67,10 @@ public:
 
     /// A new widget tree on every call. Null, and reported, when the file is missing or malformed.
     Ref<ui::Widget> loadUIJsonNode(const std::string& path);
+    /// Decodes the pictures that only the hall's dialogs show and holds them until `letGoHallPictures`. The last
+    /// loading step does it too; pictures held already are not decoded again.
+    void prepareHallPictures();
+    void letGoHallPictures();
     /// A preloaded image; null for any other name.
     ImageRef getTexture(const std::string& name) const;
 

@@ -1,6 +1,7 @@
 #include "shell/SceneManager.h"
 
 #include "engine/scene/Director.h"
+#include "host/ResManager.h"
 #include "shell/CustomsManager.h"
 
 namespace vork {
@@ -17,9 +18,14 @@ void SceneManager::replaceScene(SceneType type) {
     const auto factory = factories.find(type);
     if (factory == factories.end())
         return;
-    // Every road into a level passes here, so the keys never act on what the last level left behind.
-    if (type == SceneType::Game)
+    // Every road into a level passes here, so the keys never act on what the last level left behind. The hall's own
+    // pictures are held only while it is up, so that they add nothing to a level's memory.
+    if (type == SceneType::Game) {
         CustomsManager::getInstance().setCurrSceneLayerType(SceneLayerType::Playing);
+        ResManager::getInstance().letGoHallPictures();
+    }
+    if (type == SceneType::Hall)
+        ResManager::getInstance().prepareHallPictures();
 
     const Ref<Scene> scene = factory->second();
     show(type, *scene);
