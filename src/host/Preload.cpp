@@ -94,11 +94,6 @@ constexpr const char* kHallFiles[] = {
 constexpr char kHeroPagePrefix[] = "image/role_pic_characters-hero_looks_";
 constexpr int kHeroPageCount = 28;
 
-void prepareForTheHall(const std::string& file) {
-    if (!pictures::prepare(file, pictures::Hold::UntilLetGo))
-        log::problem(fmt::format("no room to decode {} ahead for the hall", file));
-}
-
 void addAnimation(const FrameAnimation& row) {
     Animation animation{.frameSeconds = row.frameSeconds, .loops = row.loops};
     for (int number = 1; number <= row.frameCount; ++number) {
@@ -145,11 +140,24 @@ void ResManager::runPreloadStep(int step, bool withProps) {
     preLoadFileData();
 }
 
+const std::vector<std::string>& ResManager::hallPictures() {
+    static const std::vector<std::string> files = [] {
+        std::vector<std::string> all(std::begin(kHallFiles), std::end(kHallFiles));
+        for (int page = 0; page < kHeroPageCount; ++page)
+            all.push_back(fmt::format("{}{}.png", kHeroPagePrefix, page));
+        return all;
+    }();
+    return files;
+}
+
+void ResManager::prepareHallPicture(const std::string& file) {
+    if (!pictures::prepare(file, pictures::Hold::UntilLetGo))
+        log::problem(fmt::format("no room to decode {} ahead for the hall", file));
+}
+
 void ResManager::prepareHallPictures() {
-    for (const char* file : kHallFiles)
-        prepareForTheHall(file);
-    for (int page = 0; page < kHeroPageCount; ++page)
-        prepareForTheHall(fmt::format("{}{}.png", kHeroPagePrefix, page));
+    for (const std::string& file : hallPictures())
+        prepareHallPicture(file);
 }
 
 void ResManager::letGoHallPictures() {

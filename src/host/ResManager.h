@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vork {
 
@@ -67,8 +68,10 @@ public:
 
     /// A new widget tree on every call. Null, and reported, when the file is missing or malformed.
     Ref<ui::Widget> loadUIJsonNode(const std::string& path);
-    /// Decodes the pictures that only the hall's dialogs show and holds them until `letGoHallPictures`. The last
-    /// loading step does it too; pictures held already are not decoded again.
+    /// The pictures that only the hall's dialogs show. Prepared, they are held until `letGoHallPictures`; the last
+    /// loading step prepares them all, and a file held already is not decoded again.
+    static const std::vector<std::string>& hallPictures();
+    void prepareHallPicture(const std::string& file);
     void prepareHallPictures();
     void letGoHallPictures();
     /// A preloaded image; null for any other name.

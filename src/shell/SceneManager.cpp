@@ -1,11 +1,27 @@
 #include "shell/SceneManager.h"
 
+#include "engine/render/Pictures.h"
 #include "engine/scene/Director.h"
 #include "host/ResManager.h"
 #include "shell/CustomsManager.h"
 
 namespace vork {
 namespace {
+
+/// The hall decodes the pictures of its own dialogs one a frame as it comes back, so that its first frame does not wait
+/// for all of them. A dialog opened before they are done decodes what it still lacks, as it would without them.
+void prepareHallPicturesOneAFrame(Scene& scene) {
+    static constexpr char kTimer[] = "prepare hall pictures";
+    scene.schedule(kTimer, 0, [&scene, next = std::size_t{0}]() mutable {
+        const std::vector<std::string>& files = ResManager::hallPictures();
+        while (next < files.size() && pictures::isHeld(files[next]))
+            ++next;
+        if (next < files.size())
+            ResManager::getInstance().prepareHallPicture(files[next++]);
+        else
+            scene.unschedule(kTimer);
+    });
+}
 
 void fadeIn(Scene& scene) {
     constexpr float kSeconds = 1.3f;
@@ -24,10 +40,10 @@ void SceneManager::replaceScene(SceneType type) {
         CustomsManager::getInstance().setCurrSceneLayerType(SceneLayerType::Playing);
         ResManager::getInstance().letGoHallPictures();
     }
-    if (type == SceneType::Hall)
-        ResManager::getInstance().prepareHallPictures();
 
     const Ref<Scene> scene = factory->second();
+    if (type == SceneType::Hall)
+        prepareHallPicturesOneAFrame(*scene);
     show(type, *scene);
     curScene = scene;
     curType = type;

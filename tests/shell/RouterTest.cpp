@@ -102,11 +102,14 @@ TEST_F(Router, TheHallHoldsTheHeroesPagesAndTheBoxesWhileItIsUpAndALevelLetsThem
     ASSERT_GT(files.size(), 20u) << "the heroes' pages";
     const auto heldCount = [&] { return std::ranges::count_if(files, pictures::isHeld); };
 
+    wait(1);
     EXPECT_EQ(heldCount(), std::ssize(files)) << "in the hall";
     enter(SceneType::Game);
     EXPECT_EQ(heldCount(), 0) << "in a level";
     enter(SceneType::Hall);
-    EXPECT_EQ(heldCount(), std::ssize(files)) << "back in the hall";
+    EXPECT_LT(heldCount(), 3) << "the hall's first frame does not wait for them all";
+    wait(1);
+    EXPECT_EQ(heldCount(), std::ssize(files)) << "back in the hall, a frame or so each";
 }
 
 TEST_F(Router, ALevelCoversTheHallAndANewHallReplacesBoth) {
