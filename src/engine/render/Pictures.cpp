@@ -8,6 +8,9 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <fstream>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <list>
 #include <set>
 #include <unordered_map>
@@ -69,6 +72,14 @@ Held& heldFor(Hold hold) {
 const Decoded* findHeld(const std::string& path) {
     const Decoded* found = heldForGood.find(path);
     return found ? found : heldUntilLetGo.find(path);
+}
+
+/// The files let go lie among blocks still in use, and the C library keeps such free memory from the system until it
+/// is asked to hand it back.
+void giveBackFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 const Bitmap& pixelsOf(const std::string& path) {
@@ -184,7 +195,10 @@ bool prepare(const std::string& path, Hold hold) {
 }
 
 void letGo() {
+    if (heldUntilLetGo.files.empty())
+        return;
     heldUntilLetGo.clear();
+    giveBackFreedMemory();
 }
 
 bool isHeld(const std::string& path) {
