@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/base/Log.h"
+#include "engine/files/Files.h"
 #include "engine/render/Pictures.h"
 #include "engine/ui/Bars.h"
 #include "engine/ui/LayoutReader.h"
@@ -151,6 +152,9 @@ const std::vector<std::string>& ResManager::hallPictures() {
 }
 
 void ResManager::prepareHallPicture(const std::string& file) {
+    // Decoding ahead only saves time: a missing file is reported by what draws it.
+    if (!files::exists(file))
+        return;
     if (!pictures::prepare(file, pictures::Hold::UntilLetGo))
         log::problem(fmt::format("no room to decode {} ahead for the hall", file));
 }
