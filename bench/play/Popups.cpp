@@ -5,8 +5,10 @@
 #include "drive/LevelPlay.h"
 #include "shell/LayerManager.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fmt/format.h>
+#include <ranges>
 
 namespace vork::bench {
 namespace {
@@ -100,6 +102,7 @@ void measureOn(drive::Harness& game, const std::string& where) {
     std::vector<double> again;
     std::vector<std::string> unopened;
     std::vector<std::string> slow;
+    std::vector<std::pair<double, std::string>> byFirstTime;
     for (const auto& [popup, name] : kPopups) {
         closePopups(game);
         const std::optional<double> took = timeOpening(game, popup);
@@ -111,6 +114,7 @@ void measureOn(drive::Harness& game, const std::string& where) {
         const double second = timeOpening(game, popup).value_or(0);
         first.push_back(*took);
         again.push_back(second);
+        byFirstTime.emplace_back(*took, name);
         if (std::max(*took, second) > kTarget)
             slow.push_back(fmt::format("{} {:.0f}/{:.0f}", name, *took, second));
     }
@@ -123,6 +127,12 @@ void measureOn(drive::Harness& game, const std::string& where) {
     report(fmt::format("opening it again on the {}", where),
            fmt::format("median {:.1f} ms, slowest {:.1f} ms", twice.median, twice.worst),
            fmt::format("{} ms each", kTarget));
+    constexpr std::size_t kSlowestShown = 6;
+    std::ranges::sort(byFirstTime, std::greater{});
+    std::vector<std::string> slowest;
+    for (const auto& [took, name] : byFirstTime | std::views::take(kSlowestShown))
+        slowest.push_back(fmt::format("{} {:.0f}", name, took));
+    fmt::print("    slowest the first time (ms): {}\n", fmt::join(slowest, ", "));
     if (!slow.empty())
         fmt::print("    over {} ms (first/again, ms): {}\n", kTarget, fmt::join(slow, ", "));
     if (!unopened.empty())
@@ -154,6 +164,13 @@ void measureLevelStart(drive::Harness& game, int level) {
     game.draw();
     const double took = millisecondsSince(start);
     report("starting a level (hall to its first frame)", fmt::format("{:.1f} ms", took), fmt::format("{} ms", kTarget));
+
+    // The hall decodes the pictures of its own dialogs again as it comes back.
+    const auto back = Clock::now();
+    SceneManager::getInstance().replaceScene(SceneType::Hall);
+    game.step();
+    game.draw();
+    report("back to the hall (level to its first frame)", fmt::format("{:.1f} ms", millisecondsSince(back)), "-");
 }
 
 } // namespace vork::bench

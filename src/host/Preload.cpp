@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/base/Log.h"
+#include "engine/files/Files.h"
 #include "engine/render/Pictures.h"
 #include "engine/ui/Bars.h"
 #include "engine/ui/LayoutReader.h"
@@ -82,6 +83,18 @@ constexpr const char* kPreparedFiles[] = {
     "ui/skill_combine_layer/step_sign.png",
 };
 
+/// The pictures that only the hall's dialogs show (the heroes' figures of the skill dialog, the role hub and the role
+/// list, and the treasure boxes), held while the hall is up so that those dialogs open without decoding them. A level
+/// lets them go, so they add nothing to its memory.
+constexpr const char* kHallFiles[] = {
+    "ui/baoxiang_layer/caward_bg.png",
+    "ui/baoxiang_layer/bx_bg.png",
+    "ui/baoxiang_layer/keepers.png",
+};
+/// The pages of the heroes' figures: `<kHeroPagePrefix><number>.png`, numbered from 0.
+constexpr char kHeroPagePrefix[] = "image/role_pic_characters-hero_looks_";
+constexpr int kHeroPageCount = 28;
+
 void addAnimation(const FrameAnimation& row) {
     Animation animation{.frameSeconds = row.frameSeconds, .loops = row.loops};
     for (int number = 1; number <= row.frameCount; ++number) {
@@ -124,7 +137,35 @@ void ResManager::runPreloadStep(int step, bool withProps) {
     for (const char* file : kPreparedFiles)
         if (!pictures::prepare(file))
             log::problem(fmt::format("no room to decode {} ahead", file));
+    prepareHallPictures();
     preLoadFileData();
+}
+
+const std::vector<std::string>& ResManager::hallPictures() {
+    static const std::vector<std::string> files = [] {
+        std::vector<std::string> all(std::begin(kHallFiles), std::end(kHallFiles));
+        for (int page = 0; page < kHeroPageCount; ++page)
+            all.push_back(fmt::format("{}{}.png", kHeroPagePrefix, page));
+        return all;
+    }();
+    return files;
+}
+
+void ResManager::prepareHallPicture(const std::string& file) {
+    // Decoding ahead only saves time: a missing file is reported by what draws it.
+    if (!files::exists(file))
+        return;
+    if (!pictures::prepare(file, pictures::Hold::UntilLetGo))
+        log::problem(fmt::format("no room to decode {} ahead for the hall", file));
+}
+
+void ResManager::prepareHallPictures() {
+    for (const std::string& file : hallPictures())
+        prepareHallPicture(file);
+}
+
+void ResManager::letGoHallPictures() {
+    pictures::letGo();
 }
 
 Ref<ui::Widget> ResManager::loadUIJsonNode(const std::string& path) {

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vork {
 
@@ -67,6 +68,12 @@ public:
 
     /// A new widget tree on every call. Null, and reported, when the file is missing or malformed.
     Ref<ui::Widget> loadUIJsonNode(const std::string& path);
+    /// The pictures that only the hall's dialogs show. Prepared, they are held until `letGoHallPictures`; the last
+    /// loading step prepares them all, and a file held already is not decoded again.
+    static const std::vector<std::string>& hallPictures();
+    void prepareHallPicture(const std::string& file);
+    void prepareHallPictures();
+    void letGoHallPictures();
     /// A preloaded image; null for any other name.
     ImageRef getTexture(const std::string& name) const;
 

@@ -112,6 +112,34 @@ TEST_F(Loading, PreparedFilesAreHeldUntilForgottenAsFarAsTheyFit) {
     pictures::reset();
 }
 
+TEST_F(Loading, FilesHeldUntilLetGoAreReadAgainAfterwardsAndThoseHeldForGoodAreNot) {
+    constexpr char kLarge[] = "ui/load_layer/wc_bg.png";
+    const Bitmap expected = pictures::get(kLarge)->render(48, 80);
+    const TempDir folder;
+    for (const char* copy : {"good.png", "for_now.png"})
+        std::filesystem::copy_file(files::assetRoot() / kLarge, folder.path() / copy);
+    files::setAssetRoot(folder.path());
+    pictures::reset();
+    const ImageRef good = pictures::get("./good.png");
+    const ImageRef forNow = pictures::get("./for_now.png");
+    EXPECT_TRUE(pictures::prepare("./good.png"));
+    EXPECT_TRUE(pictures::prepare("./for_now.png", pictures::Hold::UntilLetGo));
+    EXPECT_TRUE(pictures::prepare("./good.png", pictures::Hold::UntilLetGo)) << "held already";
+    for (const char* copy : {"good.png", "for_now.png"})
+        std::filesystem::remove(folder.path() / copy);
+    EXPECT_TRUE(forNow->render(48, 80).pixels == expected.pixels) << "drawn from memory until let go";
+
+    pictures::letGo();
+    EXPECT_TRUE(pictures::isHeld("./good.png"));
+    EXPECT_FALSE(pictures::isHeld("./for_now.png"));
+    EXPECT_TRUE(good->render(48, 80).pixels == expected.pixels) << "held for good, through the letting go";
+    EXPECT_THAT(log::problems(), IsEmpty());
+    forNow->render(48, 80);
+    EXPECT_THAT(log::problems(), ElementsAre(HasSubstr("./for_now.png"))) << "read again once let go";
+    log::clearProblems();
+    pictures::reset();
+}
+
 TEST_F(Loading, FramesWhoseNamesAreUnique) {
     std::set<std::string> seen;
     for (const std::string& name : addFrameLists()) {

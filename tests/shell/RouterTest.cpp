@@ -1,4 +1,6 @@
 #include "ShellFixture.h"
+#include "engine/files/Documents.h"
+#include "engine/render/Pictures.h"
 #include "shell/GlobalTimer.h"
 #include "shell/ThreadUtil.h"
 
@@ -90,6 +92,24 @@ TEST_F(Router, APopupThatFailsToBuildIsNotAddedAndCanBeTriedAgain) {
     layers().replaceLayerByScene(LayerType::Settings);
     EXPECT_THAT(layers().openPopupTypes(), IsEmpty());
     EXPECT_FALSE(session().flag(TempDataType::SettingsOpen));
+}
+
+TEST_F(Router, TheHallHoldsTheHeroesPagesAndTheBoxesWhileItIsUpAndALevelLetsThemGo) {
+    std::vector<std::string> files = {"ui/baoxiang_layer/caward_bg.png"};
+    pugi::xml_document document;
+    for (const auto& page : files::readXml("image/role_pic.plist", "frames", document).children("page"))
+        files.push_back(std::string("image/") + page.attribute("file").value());
+    ASSERT_GT(files.size(), 20u) << "the heroes' pages";
+    const auto heldCount = [&] { return std::ranges::count_if(files, pictures::isHeld); };
+
+    wait(1);
+    EXPECT_EQ(heldCount(), std::ssize(files)) << "in the hall";
+    enter(SceneType::Game);
+    EXPECT_EQ(heldCount(), 0) << "in a level";
+    enter(SceneType::Hall);
+    EXPECT_LT(heldCount(), 3) << "the hall's first frame does not wait for them all";
+    wait(1);
+    EXPECT_EQ(heldCount(), std::ssize(files)) << "back in the hall, a frame or so each";
 }
 
 TEST_F(Router, ALevelCoversTheHallAndANewHallReplacesBoth) {

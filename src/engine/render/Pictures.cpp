@@ -8,6 +8,9 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <fstream>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <list>
 #include <set>
 #include <unordered_map>
@@ -20,6 +23,8 @@ constexpr std::size_t kDecodedBudget = std::size_t{8} << 20;
 /// Decoding the largest pictures takes longest. A few of them, decoded at the loading screen and held for good, spare
 /// the dialogs that show them much of their wait each time they open: by then their textures have long been let go.
 constexpr std::size_t kPreparedBudget = std::size_t{16} << 20;
+/// Held only while one part of the game is up, so this adds nothing to the memory of the others.
+constexpr std::size_t kHeldForNowBudget = std::size_t{32} << 20;
 constexpr float kPixelsPerMetreAt1x = 2835;
 
 struct Decoded {
@@ -29,9 +34,24 @@ struct Decoded {
 
 /// The most recently used first.
 std::list<Decoded> decodedFiles;
-/// Decoded ahead, and held until everything is forgotten.
-std::list<Decoded> preparedFiles;
-std::size_t preparedBytes = 0;
+/// Files decoded ahead, and what they may take together.
+struct Held {
+    std::list<Decoded> files;
+    std::size_t bytes = 0;
+    std::size_t budget;
+
+    const Decoded* find(const std::string& path) const {
+        const auto found = std::ranges::find(files, path, &Decoded::path);
+        return found == files.end() ? nullptr : &*found;
+    }
+    void clear() {
+        files.clear();
+        bytes = 0;
+    }
+};
+
+Held heldForGood{.budget = kPreparedBudget};
+Held heldUntilLetGo{.budget = kHeldForNowBudget};
 std::unordered_map<std::string, ImageRef> known;
 std::set<std::string> addedLists;
 
@@ -45,9 +65,26 @@ Bitmap decode(const std::string& path) {
     return surface ? Bitmap::from(*surface) : Bitmap();
 }
 
+Held& heldFor(Hold hold) {
+    return hold == Hold::ForGood ? heldForGood : heldUntilLetGo;
+}
+
+const Decoded* findHeld(const std::string& path) {
+    const Decoded* found = heldForGood.find(path);
+    return found ? found : heldUntilLetGo.find(path);
+}
+
+/// The files let go lie among blocks still in use, and the C library keeps such free memory from the system until it
+/// is asked to hand it back.
+void giveBackFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 const Bitmap& pixelsOf(const std::string& path) {
-    if (const auto found = std::ranges::find(preparedFiles, path, &Decoded::path); found != preparedFiles.end())
-        return found->bitmap;
+    if (const Decoded* held = findHeld(path))
+        return held->bitmap;
     if (const auto found = std::ranges::find(decodedFiles, path, &Decoded::path); found != decodedFiles.end()) {
         decodedFiles.splice(decodedFiles.begin(), decodedFiles, found);
         return found->bitmap;
@@ -144,22 +181,34 @@ void preload(const std::string& name) {
     get(name);
 }
 
-bool prepare(const std::string& path) {
-    if (std::ranges::find(preparedFiles, path, &Decoded::path) != preparedFiles.end())
+bool prepare(const std::string& path, Hold hold) {
+    if (findHeld(path))
         return true;
+    Held& held = heldFor(hold);
     Bitmap bitmap = decode(path);
-    if (preparedBytes + bitmap.bytes() > kPreparedBudget)
+    if (held.bytes + bitmap.bytes() > held.budget)
         return false;
     std::erase_if(decodedFiles, [&](const Decoded& file) { return file.path == path; }); // one copy is enough
-    preparedBytes += bitmap.bytes();
-    preparedFiles.push_back(Decoded{path, std::move(bitmap)});
+    held.bytes += bitmap.bytes();
+    held.files.push_back(Decoded{path, std::move(bitmap)});
     return true;
+}
+
+void letGo() {
+    if (heldUntilLetGo.files.empty())
+        return;
+    heldUntilLetGo.clear();
+    giveBackFreedMemory();
+}
+
+bool isHeld(const std::string& path) {
+    return findHeld(path) != nullptr;
 }
 
 void reset() {
     decodedFiles.clear();
-    preparedFiles.clear();
-    preparedBytes = 0;
+    heldForGood.clear();
+    heldUntilLetGo.clear();
     known.clear();
     addedLists.clear();
 }

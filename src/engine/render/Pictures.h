@@ -13,9 +13,19 @@ bool hasFrame(const std::string& name);
 bool addFrameList(const std::string& path);
 /// Checks a picture ahead of its first use.
 void preload(const std::string& name);
-/// Decodes a file now and holds it until `reset`, so that what shows it never waits for it. False when it does not fit
-/// in what may be held so; it is then decoded when it is drawn, as any other.
-bool prepare(const std::string& path);
+/// How long a file decoded ahead is held.
+enum class Hold {
+    ForGood,   ///< until `reset`
+    UntilLetGo ///< until `letGo`, for pictures that only one part of the game shows
+};
+
+/// Decodes a file now and holds it, so that what shows it never waits for it. False when it does not fit in what may
+/// be held so; it is then decoded when it is drawn, as any other. Preparing a file that is held already is free.
+bool prepare(const std::string& path, Hold hold = Hold::ForGood);
+/// Lets go of the files held `UntilLetGo` and hands their memory back; they are decoded again when drawn.
+void letGo();
+/// Whether a file is decoded and held ahead.
+bool isHeld(const std::string& path);
 
 /// Forgets every list and picture.
 void reset();
