@@ -25,6 +25,8 @@ void playOnce(drive::Harness& game) {
     drive::waitForTurn(game);
     drive::autoplay(game);
     game.draw();
+    // The harness keeps a log of the game's calls for tests; it is no part of the game's memory.
+    game.takeCalls();
 }
 
 } // namespace
