@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace vork {
 namespace {
@@ -66,7 +67,7 @@ SDL_Rect coveringPart(const PixelRect& output, const PixelRect& view, int pictur
                                  static_cast<float>(output.height) / static_cast<float>(view.height));
     const auto shown = [scale](int outputSide, int viewSide, int pictureSide) {
         const float share = static_cast<float>(outputSide) / (static_cast<float>(viewSide) * scale);
-        return std::clamp(static_cast<int>(share * static_cast<float>(pictureSide) + 0.5f), 1, pictureSide);
+        return std::clamp(static_cast<int>(std::lround(share * static_cast<float>(pictureSide))), 1, pictureSide);
     };
     const int width = shown(output.width, view.width, pictureWidth);
     const int height = shown(output.height, view.height, pictureHeight);
