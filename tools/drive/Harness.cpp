@@ -77,6 +77,12 @@ std::unique_ptr<Renderer> makeRenderer(float zoom) {
     return std::make_unique<Renderer>(static_cast<int>(size.width), static_cast<int>(size.height));
 }
 
+void photograph(Renderer& camera, const std::filesystem::path& file) {
+    camera.drawFrame();
+    if (!camera.savePng(file))
+        throw DriveError("cannot write " + file.string());
+}
+
 } // namespace
 
 Harness::Harness(const Options& options) : clockStart(options.now), playerDice(options.seed) {
@@ -292,15 +298,12 @@ void Harness::draw() {
 }
 
 void Harness::shot(const std::filesystem::path& file, float zoom) {
-    const Size size = Director::instance().frameSize() * zoom;
-    shot(file, static_cast<int>(size.width), static_cast<int>(size.height));
+    photograph(*makeRenderer(zoom), file);
 }
 
 void Harness::shot(const std::filesystem::path& file, int width, int height) {
-    const auto camera = std::make_unique<Renderer>(width, height);
-    camera->drawFrame();
-    if (!camera->savePng(file))
-        throw DriveError("cannot write " + file.string());
+    Renderer camera(width, height);
+    photograph(camera, file);
 }
 
 std::string Harness::value(const std::string& storageKey) const {
