@@ -140,6 +140,25 @@ TEST_F(Loading, FilesHeldUntilLetGoAreReadAgainAfterwardsAndThoseHeldForGoodAreN
     pictures::reset();
 }
 
+TEST_F(Loading, AFileDecodedForDrawingIsHeldAsItIsWithoutBeingReadAgain) {
+    constexpr char kLarge[] = "ui/load_layer/wc_bg.png";
+    const Bitmap expected = pictures::get(kLarge)->render(48, 80);
+    const TempDir folder;
+    std::filesystem::copy_file(files::assetRoot() / kLarge, folder.path() / "drawn.png");
+    files::setAssetRoot(folder.path());
+    pictures::reset();
+    const ImageRef drawn = pictures::get("./drawn.png");
+    drawn->render(48, 80);
+    std::filesystem::remove(folder.path() / "drawn.png");
+
+    EXPECT_TRUE(pictures::prepare("./drawn.png", pictures::Hold::UntilLetGo));
+    EXPECT_TRUE(pictures::isHeld("./drawn.png"));
+    EXPECT_TRUE(drawn->render(48, 80).pixels == expected.pixels) << "the copy decoded for drawing";
+    EXPECT_THAT(log::problems(), IsEmpty()) << "the file was not read again";
+    log::clearProblems();
+    pictures::reset();
+}
+
 TEST_F(Loading, FramesWhoseNamesAreUnique) {
     std::set<std::string> seen;
     for (const std::string& name : addFrameLists()) {

@@ -185,10 +185,18 @@ bool prepare(const std::string& path, Hold hold) {
     if (findHeld(path))
         return true;
     Held& held = heldFor(hold);
+    const auto fits = [&held](const Bitmap& bitmap) { return held.bytes + bitmap.bytes() <= held.budget; };
+    // A file decoded lately for drawing moves over as it is, rather than being read again: one copy is enough.
+    if (const auto cached = std::ranges::find(decodedFiles, path, &Decoded::path); cached != decodedFiles.end()) {
+        if (!fits(cached->bitmap))
+            return false;
+        held.bytes += cached->bitmap.bytes();
+        held.files.splice(held.files.end(), decodedFiles, cached);
+        return true;
+    }
     Bitmap bitmap = decode(path);
-    if (held.bytes + bitmap.bytes() > held.budget)
+    if (!fits(bitmap))
         return false;
-    std::erase_if(decodedFiles, [&](const Decoded& file) { return file.path == path; }); // one copy is enough
     held.bytes += bitmap.bytes();
     held.files.push_back(Decoded{path, std::move(bitmap)});
     return true;
