@@ -1,4 +1,4 @@
-#include "engine/render/Bitmap.h"
+#include "engine/render/Warp.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,11 @@
 #include "engine/render/Bitmap.h"
 
+#include "engine/render/PixelMath.h"
+
 #include <SDL.h>
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -11,11 +14,6 @@
 namespace vork {
 namespace {
 
-constexpr Pixel kAlpha = 0xFF000000;
-constexpr Pixel kEvenChannels = 0x00FF00FF;
-/// Coordinates beyond this are far off any screen, and would overflow as pixels.
-constexpr float kFarAway = 1e6f;
-
 int pixelAt(float coordinate) {
     return static_cast<int>(std::clamp(std::isnan(coordinate) ? 0 : coordinate, -kFarAway, kFarAway));
 }
@@ -23,18 +21,6 @@ int pixelAt(float coordinate) {
 PixelRect between(float left, float top, float right, float bottom) {
     return {pixelAt(left), pixelAt(top), pixelAt(right) - pixelAt(left), pixelAt(bottom) - pixelAt(top)};
 }
-
-/// A weighted sum of pixels, two channels to a word. The weights add up to 256.
-struct PixelSum {
-    std::uint32_t even = 0x00800080;
-    std::uint32_t odd = 0x00800080;
-
-    void add(Pixel pixel, unsigned weight) {
-        even += (pixel & kEvenChannels) * weight;
-        odd += (pixel >> 8 & kEvenChannels) * weight;
-    }
-    Pixel result() const { return (even >> 8 & kEvenChannels) | (odd & ~kEvenChannels); }
-};
 
 /// Which source pixels make up each pixel of a resized row or column.
 class Filter {
@@ -73,20 +59,100 @@ private:
     std::vector<std::size_t> starts;
 };
 
-Pixel blend(Pixel from, Pixel to, unsigned share) {
-    PixelSum sum;
-    sum.add(from, 256 - share);
-    sum.add(to, share);
-    return sum.result();
+/// Rows of pixels in memory: the first one's start, the distance from one to the next and how many pixels each has.
+struct Rows {
+    const Pixel* first;
+    int stride;
+    int count;
+};
+
+/// One resized row: the source rows that the filter names for it, weighed and summed. The channels of four pixels
+/// go side by side, one to each 16-bit lane; each lane sums to at most 255 * 256 + 128, as each channel of
+/// `PixelSum` does, so both round alike and give the same pixels.
+void mixRows(const Filter& down, int index, const Rows& rows, Pixel* out, bool atOnce) {
+    int x = 0;
+#if defined(__SSE2__)
+    if (atOnce) {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i half = _mm_set1_epi16(0x80);
+        for (; x + 4 <= rows.count; x += 4) {
+            __m128i low = half;
+            __m128i high = half;
+            down.forEachTap(index, [&](int source, unsigned weight) {
+                const __m128i pixels = _mm_loadu_si128(
+                    reinterpret_cast<const __m128i*>(rows.first + static_cast<std::ptrdiff_t>(source) * rows.stride + x));
+                const __m128i share = _mm_set1_epi16(static_cast<short>(weight));
+                low = _mm_add_epi16(low, _mm_mullo_epi16(_mm_unpacklo_epi8(pixels, zero), share));
+                high = _mm_add_epi16(high, _mm_mullo_epi16(_mm_unpackhi_epi8(pixels, zero), share));
+            });
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
+                             _mm_packus_epi16(_mm_srli_epi16(low, 8), _mm_srli_epi16(high, 8)));
+        }
+    }
+#endif
+    for (; x < rows.count; ++x) {
+        PixelSum sum;
+        down.forEachTap(index, [&](int source, unsigned weight) {
+            sum.add(rows.first[static_cast<std::ptrdiff_t>(source) * rows.stride + x], weight);
+        });
+        out[x] = sum.result();
+    }
 }
 
-/// 65536 * 255 / alpha, for undoing the multiplication.
-constexpr auto kReciprocals = [] {
-    std::array<std::uint32_t, 256> table{};
-    for (std::uint32_t alpha = 1; alpha < 256; ++alpha)
-        table[alpha] = 255 * 65536 / alpha;
-    return table;
-}();
+/// A row resized across: each pixel the sum of the source pixels that the filter names for it, weighed.
+void mixColumns(const Filter& across, const Pixel* line, int count, Pixel* out, bool atOnce) {
+#if defined(__SSE2__)
+    if (atOnce) {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i half = _mm_set1_epi16(0x80);
+        for (int x = 0; x < count; ++x) {
+            __m128i sum = half;
+            across.forEachTap(x, [&](int source, unsigned weight) {
+                const __m128i pixel = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(line[source])), zero);
+                sum = _mm_add_epi16(sum, _mm_mullo_epi16(pixel, _mm_set1_epi16(static_cast<short>(weight))));
+            });
+            const __m128i mixed = _mm_srli_epi16(sum, 8);
+            out[x] = static_cast<Pixel>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, mixed)));
+        }
+        return;
+    }
+#endif
+    for (int x = 0; x < count; ++x) {
+        PixelSum sum;
+        across.forEachTap(x, [&](int source, unsigned weight) { sum.add(line[source], weight); });
+        out[x] = sum.result();
+    }
+}
+
+Bitmap resized(const Bitmap& source, const PixelRect& wanted, int newWidth, int newHeight, bool atOnce) {
+    Bitmap result(newWidth, newHeight);
+    const PixelRect part = wanted.intersection(source.area());
+    if (part.isEmpty() || result.pixels.empty())
+        return result;
+    // A length that stays as it is needs no filter: each of its pixels would be its own source at full weight.
+    std::optional<Filter> across;
+    std::optional<Filter> down;
+    if (part.width != newWidth)
+        across.emplace(part.width, newWidth);
+    if (part.height != newHeight)
+        down.emplace(part.height, newHeight);
+    std::vector<Pixel> line(across && down ? part.width : 0);
+    const Pixel* const corner = source.row(part.y) + part.x;
+    for (int y = 0; y < newHeight; ++y) {
+        Pixel* const to = result.row(y);
+        const Pixel* mixed = corner + static_cast<std::ptrdiff_t>(y) * source.width;
+        if (down) {
+            Pixel* const into = across ? line.data() : to;
+            mixRows(*down, y, {corner, source.width, part.width}, into, atOnce);
+            mixed = into;
+        }
+        if (across)
+            mixColumns(*across, mixed, newWidth, to, atOnce);
+        else if (mixed != to)
+            std::copy_n(mixed, newWidth, to);
+    }
+    return result;
+}
 
 /// A picture with a palette converts each colour once, not each pixel: most baked files have one.
 Bitmap fromPalette(const SDL_Surface& surface) {
@@ -121,144 +187,6 @@ Bitmap fromSwapped(const SDL_Surface& surface) {
     }
     return bitmap;
 }
-
-/// Kept here, where the warp can take it in: it runs for every pixel of every turned picture.
-inline std::uint32_t straight(Pixel pixel) {
-    const std::uint32_t alpha = pixel >> 24;
-    if (alpha == 255 || alpha == 0)
-        return pixel;
-    const auto channel = [&](int shift) {
-        return (std::min(pixel >> shift & 0xFF, alpha) * kReciprocals[alpha] + 0x8000) >> 16 << shift;
-    };
-    return (pixel & kAlpha) | channel(16) | channel(8) | channel(0);
-}
-
-/// x / divisor rounded down, for a divisor above 0.
-std::int64_t floorDivided(std::int64_t x, std::int64_t divisor) {
-    const std::int64_t quotient = x / divisor;
-    return quotient - (x % divisor != 0 && x < 0);
-}
-
-std::int64_t ceilDivided(std::int64_t x, std::int64_t divisor) {
-    return -floorDivided(-x, divisor);
-}
-
-/// The pixels [begin, end) of a row.
-struct Span {
-    int begin = 0;
-    int end = 0;
-};
-
-/// The x in [0, count) for which start + x * step lies in [0, limit): exact, in whole numbers, so that it agrees
-/// with a test of each pixel.
-Span within(std::int64_t start, std::int64_t step, std::int64_t limit, int count) {
-    if (step == 0)
-        return start >= 0 && start < limit ? Span{0, count} : Span{};
-    const std::int64_t low = step > 0 ? ceilDivided(-start, step) : ceilDivided(start - (limit - 1), -step);
-    const std::int64_t high = step > 0 ? floorDivided(limit - 1 - start, step) : floorDivided(start, -step);
-    const auto begin = static_cast<int>(std::clamp<std::int64_t>(low, 0, count));
-    return {begin, static_cast<int>(std::clamp<std::int64_t>(high + 1, begin, count))};
-}
-
-/// Where each pixel of the box lands in the source, in 16.16 fixed point from pixel centre to pixel centre.
-struct Walk {
-    /// The start of one row of the box.
-    struct Row {
-        std::int64_t u;
-        std::int64_t v;
-
-        Span inside(const Walk& walk, int count) const {
-            const Span acrossU = within(u, walk.stepU, walk.limitU, count);
-            const Span acrossV = within(v, walk.stepV, walk.limitV, count);
-            const int begin = std::max(acrossU.begin, acrossV.begin);
-            return {begin, std::max(begin, std::min(acrossU.end, acrossV.end))};
-        }
-    };
-
-    Walk(const Bitmap& source, const Transform& screenToSource, const PixelRect& area)
-        : screenToSource(screenToSource), area(area), stepU(fixed(screenToSource.a)), stepV(fixed(screenToSource.b)),
-          // The last column and row only ever take part as the right or lower neighbour.
-          limitU(std::int64_t{std::max(source.width - 1, 0)} << 16),
-          limitV(std::int64_t{std::max(source.height - 1, 0)} << 16) {}
-
-    Row row(int y) const {
-        const Vec2 start =
-            screenToSource.apply(Vec2{static_cast<float>(area.x) + 0.5f, static_cast<float>(area.y + y) + 0.5f});
-        return {fixed(start.x - 0.5f), fixed(start.y - 0.5f)};
-    }
-
-    static std::int64_t fixed(float value) {
-        return static_cast<std::int64_t>(std::clamp(value, -kFarAway, kFarAway) * 65536);
-    }
-
-    Transform screenToSource;
-    PixelRect area;
-    std::int64_t stepU;
-    std::int64_t stepV;
-    std::int64_t limitU;
-    std::int64_t limitV;
-};
-
-/// The four pixels around a point, mixed by their shares (0 to 255 of the right and the lower ones): the rows first,
-/// then between them.
-Pixel bilinear(const Pixel* upper, const Pixel* lower, unsigned shareU, unsigned shareV) {
-    return blend(blend(upper[0], upper[1], shareU), blend(lower[0], lower[1], shareU), shareV);
-}
-
-#if defined(__SSE2__)
-/// `bilinear` with the channels of both pixels of a row side by side, one to each 16-bit lane. Each lane sums to at
-/// most 255 * 256 + 128, as each channel of `PixelSum` does, so both round alike and give the same pixel.
-Pixel bilinearAtOnce(const Pixel* upper, const Pixel* lower, unsigned shareU, unsigned shareV) {
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i half = _mm_set1_epi16(0x80);
-    // The left pixel's four channels in the low lanes, weighed by what is left of the share; the right one's above.
-    const auto weights = [](unsigned share) {
-        return _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(256 - share)),
-                                  _mm_set1_epi16(static_cast<short>(share)));
-    };
-    const auto halvesAdded = [](__m128i lanes) { return _mm_add_epi16(lanes, _mm_srli_si128(lanes, 8)); };
-    const __m128i across = weights(shareU);
-    const __m128i top =
-        _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(upper)), zero), across);
-    const __m128i bottom =
-        _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(lower)), zero), across);
-    const __m128i rows =
-        _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(halvesAdded(top), halvesAdded(bottom)), half), 8);
-    const __m128i mixed = _mm_srli_epi16(_mm_add_epi16(halvesAdded(_mm_mullo_epi16(rows, weights(shareV))), half), 8);
-    return static_cast<Pixel>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, mixed)));
-}
-#endif
-
-/// Bilinear samples of a picture, as straight alpha. Its pixels and width are held here so that the writes to the
-/// output, which could alias them as far as the compiler knows, do not make each sample load them again.
-struct Sampler {
-    explicit Sampler(const Bitmap& source) : pixels(source.pixels.data()), width(source.width) {}
-
-    /// (u, v) must lie inside the picture, short of its last column and row.
-    std::uint32_t at(std::int64_t u, std::int64_t v) const {
-#if defined(__SSE2__)
-        return sample(u, v, bilinearAtOnce);
-#else
-        return sample(u, v, bilinear);
-#endif
-    }
-    /// The same, a channel at a time on any processor.
-    std::uint32_t plainlyAt(std::int64_t u, std::int64_t v) const {
-        return sample(u, v, bilinear);
-    }
-
-    template <class Mix>
-    std::uint32_t sample(std::int64_t u, std::int64_t v, Mix mix) const {
-        const Pixel* upper = pixels + (v >> 16) * width + (u >> 16);
-        const Pixel* lower = upper + width;
-        if ((upper[0] | upper[1] | lower[0] | lower[1]) == 0)
-            return 0;
-        return straight(mix(upper, lower, u >> 8 & 0xFF, v >> 8 & 0xFF));
-    }
-
-    const Pixel* pixels;
-    std::int64_t width;
-};
 
 } // namespace
 
@@ -313,34 +241,19 @@ bool Bitmap::isOpaque() const {
 }
 
 Bitmap Bitmap::resampled(const PixelRect& wanted, int newWidth, int newHeight) const {
-    Bitmap result(newWidth, newHeight);
-    const PixelRect part = wanted.intersection(area());
-    if (part.isEmpty() || result.pixels.empty())
-        return result;
-    if (part.width == newWidth && part.height == newHeight) {
-        for (int y = 0; y < newHeight; ++y)
-            std::copy_n(row(part.y + y) + part.x, newWidth, result.row(y));
-        return result;
-    }
+    return resized(*this, wanted, newWidth, newHeight, true);
+}
 
-    const Filter across(part.width, newWidth);
-    const Filter down(part.height, newHeight);
-    std::vector<PixelSum> line(part.width);
-    for (int y = 0; y < newHeight; ++y) {
-        std::ranges::fill(line, PixelSum{});
-        down.forEachTap(y, [&](int source, unsigned weight) {
-            const Pixel* from = row(part.y + source) + part.x;
-            for (int x = 0; x < part.width; ++x)
-                line[x].add(from[x], weight);
-        });
-        Pixel* to = result.row(y);
-        for (int x = 0; x < newWidth; ++x) {
-            PixelSum sum;
-            across.forEachTap(x, [&](int source, unsigned weight) { sum.add(line[source].result(), weight); });
-            to[x] = sum.result();
-        }
-    }
-    return result;
+Bitmap Bitmap::resampledPlainly(const PixelRect& wanted, int newWidth, int newHeight) const {
+    return resized(*this, wanted, newWidth, newHeight, false);
+}
+
+void Bitmap::paste(const Bitmap& top, int x, int y) {
+    const PixelRect shared = area().intersection({x, y, top.width, top.height});
+    if (shared.isEmpty())
+        return;
+    for (int line = shared.y; line < shared.y + shared.height; ++line)
+        std::copy_n(top.row(line - y) + (shared.x - x), shared.width, row(line) + shared.x);
 }
 
 void Bitmap::overlay(const Bitmap& top, int x, int y) {
@@ -352,37 +265,6 @@ void Bitmap::overlay(const Bitmap& top, int x, int y) {
         Pixel* to = row(line) + shared.x;
         for (int i = 0; i < shared.width; ++i)
             to[i] = from[i] + scaled(to[i], 256 - (from[i] >> 24));
-    }
-}
-
-void warp(const Bitmap& source, const Transform& screenToSource, const PixelRect& area, std::uint32_t* out,
-          int outStride) {
-    const Walk walk(source, screenToSource, area);
-    const Sampler sampler(source);
-    for (int y = 0; y < area.height; ++y, out += outStride) {
-        const Walk::Row row = walk.row(y);
-        // Only the span where the row crosses the picture is sampled; the rest of the box stays clear.
-        const Span span = row.inside(walk, area.width);
-        std::fill(out, out + span.begin, 0);
-        std::int64_t u = row.u + span.begin * walk.stepU;
-        std::int64_t v = row.v + span.begin * walk.stepV;
-        for (int x = span.begin; x < span.end; ++x, u += walk.stepU, v += walk.stepV)
-            out[x] = sampler.at(u, v);
-        std::fill(out + span.end, out + area.width, 0);
-    }
-}
-
-void warpEachPixel(const Bitmap& source, const Transform& screenToSource, const PixelRect& area, std::uint32_t* out,
-                   int outStride) {
-    const Walk walk(source, screenToSource, area);
-    const Sampler sampler(source);
-    for (int y = 0; y < area.height; ++y, out += outStride) {
-        const Walk::Row row = walk.row(y);
-        for (int x = 0; x < area.width; ++x) {
-            const std::int64_t u = row.u + x * walk.stepU;
-            const std::int64_t v = row.v + x * walk.stepV;
-            out[x] = u >= 0 && u < walk.limitU && v >= 0 && v < walk.limitV ? sampler.plainlyAt(u, v) : 0;
-        }
     }
 }
 

@@ -43,6 +43,11 @@ struct Bitmap {
 
     /// A part of this bitmap at another size: averaged where it shrinks, interpolated where it grows.
     Bitmap resampled(const PixelRect& wanted, int newWidth, int newHeight) const;
+    /// The same, mixing two channels at a time on any processor: slower, and the measure that `resampled` must match
+    /// to the bit.
+    Bitmap resampledPlainly(const PixelRect& wanted, int newWidth, int newHeight) const;
+    /// Puts `top` in place of this bitmap's pixels, with its top left corner at (x, y).
+    void paste(const Bitmap& top, int x, int y);
     /// Draws `top` over this bitmap with its top left corner at (x, y).
     void overlay(const Bitmap& top, int x, int y);
 
@@ -58,14 +63,5 @@ constexpr Pixel scaled(Pixel pixel, unsigned factor) {
 
 Pixel premultiplied(std::uint32_t straight);
 std::uint32_t unpremultiplied(Pixel pixel);
-
-/// Fills `out`, which stands for `area` of the screen, with `source` seen through `screenToSource`, as straight alpha.
-/// The source must have a transparent border of one pixel.
-void warp(const Bitmap& source, const Transform& screenToSource, const PixelRect& area, std::uint32_t* out,
-          int outStride);
-/// The same picture as `warp`, testing each pixel of the area on its own and mixing a channel at a time: slower, and
-/// the measure that `warp` must match to the bit.
-void warpEachPixel(const Bitmap& source, const Transform& screenToSource, const PixelRect& area, std::uint32_t* out,
-                   int outStride);
 
 } // namespace vork

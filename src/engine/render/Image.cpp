@@ -50,7 +50,7 @@ public:
         for (std::size_t row = 0; row < 3; ++row) {
             for (std::size_t column = 0; column < 3; ++column) {
                 const PixelRect from = cell(fromX, fromY, column, row), to = cell(toX, toY, column, row);
-                result.overlay(whole.resampled(from, to.width, to.height), to.x, to.y);
+                result.paste(whole.resampled(from, to.width, to.height), to.x, to.y);
             }
         }
         return result;

@@ -22,7 +22,7 @@ namespace {
 constexpr std::size_t kDecodedBudget = std::size_t{8} << 20;
 /// Decoding the largest pictures takes longest. A few of them, decoded at the loading screen and held for good, spare
 /// the dialogs that show them much of their wait each time they open: by then their textures have long been let go.
-constexpr std::size_t kPreparedBudget = std::size_t{16} << 20;
+constexpr std::size_t kPreparedBudget = std::size_t{20} << 20;
 /// Held only while one part of the game is up, so this adds nothing to the memory of the others.
 constexpr std::size_t kHeldForNowBudget = std::size_t{32} << 20;
 constexpr float kPixelsPerMetreAt1x = 2835;

@@ -1,5 +1,7 @@
 #include "engine/render/SdlCanvas.h"
 
+#include "engine/render/Warp.h"
+
 #include <algorithm>
 
 namespace vork {

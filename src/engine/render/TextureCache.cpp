@@ -41,7 +41,7 @@ const Rendition& TextureCache::scalable(const Image& image, float scale) {
 
     const PixelRect inner = PixelRect::around({0, 0, size.width * factor, size.height * factor});
     Bitmap bordered(inner.width + 2, inner.height + 2);
-    bordered.overlay(image.render(inner.width, inner.height), 1, 1);
+    bordered.paste(image.render(inner.width, inner.height), 1, 1);
     if (accelerated)
         return keep(key, upload(std::move(bordered)));
     return keep(key, {.bitmap = std::move(bordered), .width = inner.width + 2, .height = inner.height + 2});
