@@ -84,30 +84,31 @@ TEST_F(Loading, PicturesAsAFullConversionOfTheirFormatReadsThem) {
 }
 
 TEST_F(Loading, PreparedFilesAreHeldUntilForgottenAsFarAsTheyFit) {
-    // Copies of one large picture, each near 6 MiB decoded: two of them fit among the prepared files, three do not.
+    // Copies of one large picture, each near 6 MiB decoded: three of them fit among the prepared files, four do not.
     constexpr char kLarge[] = "ui/load_layer/wc_bg.png";
     const Bitmap expected = pictures::get(kLarge)->render(48, 80);
     const TempDir folder;
-    for (const char* copy : {"a.png", "b.png", "c.png", "d.png"})
+    for (const char* copy : {"a.png", "b.png", "c.png", "d.png", "e.png"})
         std::filesystem::copy_file(files::assetRoot() / kLarge, folder.path() / copy);
     files::setAssetRoot(folder.path());
     pictures::reset();
     std::map<std::string, ImageRef> copies;
-    for (const char* copy : {"./a.png", "./b.png", "./c.png", "./d.png"})
+    for (const char* copy : {"./a.png", "./b.png", "./c.png", "./d.png", "./e.png"})
         copies[copy] = pictures::get(copy);
 
     EXPECT_TRUE(pictures::prepare("./a.png"));
     EXPECT_TRUE(pictures::prepare("./b.png"));
-    EXPECT_FALSE(pictures::prepare("./c.png"));
-    for (const char* copy : {"a.png", "b.png", "c.png"})
+    EXPECT_TRUE(pictures::prepare("./c.png"));
+    EXPECT_FALSE(pictures::prepare("./d.png"));
+    for (const char* copy : {"a.png", "b.png", "c.png", "d.png"})
         std::filesystem::remove(folder.path() / copy);
-    EXPECT_TRUE(copies["./d.png"]->render(48, 80).pixels == expected.pixels) << "an ordinary file, read when drawn";
-    for (const char* held : {"./a.png", "./b.png", "./a.png"})
+    EXPECT_TRUE(copies["./e.png"]->render(48, 80).pixels == expected.pixels) << "an ordinary file, read when drawn";
+    for (const char* held : {"./a.png", "./b.png", "./c.png", "./a.png"})
         EXPECT_TRUE(copies[held]->render(48, 80).pixels == expected.pixels) << held << ", drawn from memory";
     EXPECT_THAT(log::problems(), IsEmpty());
 
-    copies["./c.png"]->render(48, 80);
-    EXPECT_THAT(log::problems(), ElementsAre(HasSubstr("./c.png"))) << "it did not fit, so it is read when drawn";
+    copies["./d.png"]->render(48, 80);
+    EXPECT_THAT(log::problems(), ElementsAre(HasSubstr("./d.png"))) << "it did not fit, so it is read when drawn";
     log::clearProblems();
     pictures::reset();
 }
