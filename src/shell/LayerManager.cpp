@@ -1,5 +1,6 @@
 #include "shell/LayerManager.h"
 
+#include "engine/scene/Director.h"
 #include "shell/CustomsManager.h"
 #include "shell/PopupTable.h"
 #include "shell/SceneManager.h"
@@ -89,6 +90,7 @@ void LayerManager::open(LayerType type, Node* target, bool onScene) {
     popup->setTag(placement->tag);
     factory->second.setUp(*popup, onScene ? nullptr : target);
     target->addChild(popup, placement->z);
+    Director::instance().expectNewPictures();
 }
 
 } // namespace vork

@@ -4,6 +4,7 @@
 #include "engine/files/Documents.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Pictures.h"
+#include "engine/render/SdlCanvas.h"
 #include "engine/scene/TileMap.h"
 #include "engine/ui/LayoutReader.h"
 #include "support/TempDir.h"
@@ -11,6 +12,7 @@
 #include <SDL_image.h>
 #include <map>
 #include <set>
+#include <span>
 
 namespace vork::test {
 namespace {
@@ -158,6 +160,71 @@ TEST_F(Loading, AFileDecodedForDrawingIsHeldAsItIsWithoutBeingReadAgain) {
     EXPECT_THAT(log::problems(), IsEmpty()) << "the file was not read again";
     log::clearProblems();
     pictures::reset();
+}
+
+TEST_F(Loading, FilesDecodedAheadTogetherAreDrawnWithoutBeingReadAgain) {
+    constexpr char kSmall[] = "ui/kit/card_blue.png";
+    const Bitmap expected = pictures::get(kSmall)->render(48, 48);
+    const TempDir folder;
+    for (const char* copy : {"a.png", "b.png", "c.png"})
+        std::filesystem::copy_file(files::assetRoot() / kSmall, folder.path() / copy);
+    // Its head is whole, its pixels cut short.
+    std::filesystem::copy_file(files::assetRoot() / kSmall, folder.path() / "broken.png");
+    std::filesystem::resize_file(folder.path() / "broken.png", 200);
+    files::setAssetRoot(folder.path());
+    pictures::reset();
+    const ImageRef a = pictures::get("./a.png");
+    const ImageRef b = pictures::get("./b.png");
+    const ImageRef broken = pictures::get("./broken.png");
+    ASSERT_TRUE(broken);
+
+    pictures::decodeAhead({"./a.png", "./b.png", "./a.png", "./c.png", "./missing.png", "./broken.png"});
+    for (const char* copy : {"a.png", "b.png", "c.png"})
+        std::filesystem::remove(folder.path() / copy);
+    EXPECT_THAT(log::problems(), IsEmpty()) << "what draws a missing or broken file reports it";
+    EXPECT_TRUE(pictures::isDecoded("./c.png"));
+    EXPECT_FALSE(pictures::isDecoded("./missing.png"));
+    EXPECT_FALSE(pictures::isDecoded("./broken.png"));
+    EXPECT_TRUE(a->render(48, 48).pixels == expected.pixels) << "drawn from what was decoded ahead";
+    pictures::endFrame();
+    EXPECT_TRUE(b->render(48, 48).pixels == expected.pixels) << "what the frame did not draw is kept a while";
+    EXPECT_TRUE(pictures::isDecoded("./c.png"));
+    EXPECT_THAT(log::problems(), IsEmpty()) << "no file was read again";
+
+    broken->render(8, 8);
+    EXPECT_THAT(log::problems(), ElementsAre(HasSubstr("broken.png")));
+    log::clearProblems();
+    pictures::reset();
+}
+
+TEST_F(Loading, AProbeOfAFrameNamesTheFilesOfThePicturesThatWouldShowAndAreNotDrawnYet) {
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> memory(
+        SDL_CreateRGBSurfaceWithFormat(0, 480, 800, 32, SDL_PIXELFORMAT_RGB888), SDL_FreeSurface);
+    const std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> target(SDL_CreateSoftwareRenderer(memory.get()),
+                                                                               SDL_DestroyRenderer);
+    SdlCanvas canvas(target.get());
+    canvas.beginFrame(Transform{1, 0, 0, -1, 0, 800}, {0, 0, 480, 800});
+    const ImageRef card = pictures::get("ui/kit/card_blue.png");
+    const ImageRef well = pictures::get("ui/kit/well.png");
+    const ImageRef offScreen = pictures::get("ui/kit/pill.png");
+    const ImageRef clear = pictures::get("ui/kit/glow.png");
+    const Paint shown = Paint::of(kWhite, 255);
+    const auto drawAll = [&](Canvas& on) {
+        on.draw(*card, Transform::translation({100, 100}), shown);
+        on.draw(*nineSliced(well, {10, 10, 10, 10}, {200, 80}), Transform::translation({50, 400}), shown);
+        on.draw(*offScreen, Transform::translation({-900, 100}), shown);
+        on.draw(*clear, Transform::translation({100, 300}), Paint::of(kWhite, 0));
+    };
+
+    EXPECT_THAT(canvas.filesToRead(drawAll), UnorderedElementsAre("ui/kit/card_blue.png", "ui/kit/well.png"));
+    EXPECT_TRUE(std::ranges::all_of(std::span(static_cast<const std::uint32_t*>(memory->pixels), 480 * 800),
+                                    [](std::uint32_t pixel) { return (pixel & 0xFFFFFF) == 0; }))
+        << "the probe draws nothing";
+    drawAll(canvas);
+    canvas.endFrame();
+    canvas.beginFrame(Transform{1, 0, 0, -1, 0, 800}, {0, 0, 480, 800});
+    EXPECT_THAT(canvas.filesToRead(drawAll), IsEmpty()) << "drawn once, their textures are kept";
+    canvas.endFrame();
 }
 
 TEST_F(Loading, FramesWhoseNamesAreUnique) {

@@ -31,9 +31,9 @@ TEST(Resample, MatchesThePlainMixToTheBit) {
     // Shrinking and growing each way, widths that are not a multiple of four, one side kept, a part of the source,
     // a part reaching past its edge, and a single pixel.
     const Resize resizes[] = {
-        {{0, 0, 61, 47}, 30, 23},  {{0, 0, 61, 47}, 41, 31}, {{0, 0, 61, 47}, 137, 90}, {{0, 0, 61, 47}, 7, 95},
-        {{0, 0, 61, 47}, 61, 20},  {{0, 0, 61, 47}, 19, 47}, {{0, 0, 61, 47}, 61, 47},  {{5, 9, 33, 20}, 17, 11},
-        {{5, 9, 33, 20}, 66, 13},  {{50, 40, 30, 30}, 5, 3}, {{0, 0, 61, 47}, 1, 1},    {{3, 3, 1, 1}, 9, 9},
+        {{0, 0, 61, 47}, 30, 23}, {{0, 0, 61, 47}, 41, 31}, {{0, 0, 61, 47}, 137, 90}, {{0, 0, 61, 47}, 7, 95},
+        {{0, 0, 61, 47}, 61, 20}, {{0, 0, 61, 47}, 19, 47}, {{0, 0, 61, 47}, 61, 47},  {{5, 9, 33, 20}, 17, 11},
+        {{5, 9, 33, 20}, 66, 13}, {{50, 40, 30, 30}, 5, 3}, {{0, 0, 61, 47}, 1, 1},    {{3, 3, 1, 1}, 9, 9},
         {{0, 0, 61, 47}, 200, 2},
     };
     for (const auto& [part, width, height] : resizes) {
@@ -41,8 +41,18 @@ TEST(Resample, MatchesThePlainMixToTheBit) {
         const Bitmap plain = source.resampledPlainly(part, width, height);
         ASSERT_EQ(fast.width, width);
         ASSERT_EQ(fast.height, height);
-        EXPECT_TRUE(fast.pixels == plain.pixels)
-            << part.x << "," << part.y << " " << part.width << " x " << part.height << " to " << width << " x " << height;
+        EXPECT_TRUE(fast.pixels == plain.pixels) << part.x << "," << part.y << " " << part.width << " x " << part.height
+                                                 << " to " << width << " x " << height;
+    }
+}
+
+TEST(Resample, ALargePictureSharedAmongThreadsMatchesThePlainMixToTheBit) {
+    // Large enough to be cut into bands of rows, with a height that does not divide evenly among them.
+    const Bitmap source = patterned(700, 523);
+    for (const auto& [width, height] : {std::pair{351, 262}, {700, 301}, {999, 523}, {480, 5}}) {
+        const Bitmap fast = source.resampled(source.area(), width, height);
+        const Bitmap plain = source.resampledPlainly(source.area(), width, height);
+        EXPECT_TRUE(fast.pixels == plain.pixels) << width << " x " << height;
     }
 }
 

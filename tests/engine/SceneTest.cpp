@@ -38,9 +38,13 @@ TEST_F(Scenes, CoveringExitsButOnlyReplacingCleansUp) {
     std::string record;
     scene->add<Witness>(record);
     EXPECT_EQ(std::exchange(record, {}), "enter entered ");
+    director.takeNewPictures();
     director.pushScene(make<Scene>());
     step();
     EXPECT_EQ(std::exchange(record, {}), "exit ");
+    EXPECT_TRUE(director.takeNewPictures()) << "a new scene's first frame reads its pictures together";
+    step();
+    EXPECT_FALSE(director.takeNewPictures());
     director.replaceAllScenes(make<Scene>());
     step();
     EXPECT_EQ(record, "cleanup ");

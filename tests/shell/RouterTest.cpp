@@ -39,8 +39,10 @@ TEST_F(Router, PlacesEachPopupByItsOpener) {
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
         Node* parent = c.onScene ? scenes().getCurScene() : sceneLayer();
+        Director::instance().takeNewPictures();
         c.onScene ? layers().replaceLayerByScene(c.type) : layers().replaceLayer(parent, c.type);
         ASSERT_THAT(layers().openPopupTypes(), ElementsAre(c.type));
+        EXPECT_TRUE(Director::instance().takeNewPictures()) << "its first frame reads its pictures together";
         const auto* dialog = static_cast<Dialog*>(layers().openPopups()[0]);
         EXPECT_EQ(dialog->parent(), parent);
         EXPECT_EQ(dialog->opener, c.onScene ? nullptr : parent);
@@ -89,8 +91,10 @@ TEST_F(Router, AnOldPopupLeavesItsSuccessorsFlagAlone) {
 
 TEST_F(Router, APopupThatFailsToBuildIsNotAddedAndCanBeTriedAgain) {
     layers().registerPopup<Broken>(LayerType::Settings);
+    Director::instance().takeNewPictures();
     layers().replaceLayerByScene(LayerType::Settings);
     EXPECT_THAT(layers().openPopupTypes(), IsEmpty());
+    EXPECT_FALSE(Director::instance().takeNewPictures());
     EXPECT_FALSE(session().flag(TempDataType::SettingsOpen));
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/Bitmap.h"
 
+#include "engine/base/Parallel.h"
 #include "engine/render/PixelMath.h"
 
 #include <SDL.h>
@@ -59,6 +60,11 @@ private:
     std::vector<std::size_t> starts;
 };
 
+/// Source and result pixels together, from which resizing is shared among threads.
+constexpr std::size_t kPixelsWorthSharing = std::size_t{1} << 18;
+/// The bands of rows that a shared resize is cut into: a few more than threads, so that none waits long for another.
+constexpr int kBands = 8;
+
 /// Rows of pixels in memory: the first one's start, the distance from one to the next and how many pixels each has.
 struct Rows {
     const Pixel* first;
@@ -79,8 +85,8 @@ void mixRows(const Filter& down, int index, const Rows& rows, Pixel* out, bool a
             __m128i low = half;
             __m128i high = half;
             down.forEachTap(index, [&](int source, unsigned weight) {
-                const __m128i pixels = _mm_loadu_si128(
-                    reinterpret_cast<const __m128i*>(rows.first + static_cast<std::ptrdiff_t>(source) * rows.stride + x));
+                const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(
+                    rows.first + static_cast<std::ptrdiff_t>(source) * rows.stride + x));
                 const __m128i share = _mm_set1_epi16(static_cast<short>(weight));
                 low = _mm_add_epi16(low, _mm_mullo_epi16(_mm_unpacklo_epi8(pixels, zero), share));
                 high = _mm_add_epi16(high, _mm_mullo_epi16(_mm_unpackhi_epi8(pixels, zero), share));
@@ -136,21 +142,31 @@ Bitmap resized(const Bitmap& source, const PixelRect& wanted, int newWidth, int 
         across.emplace(part.width, newWidth);
     if (part.height != newHeight)
         down.emplace(part.height, newHeight);
-    std::vector<Pixel> line(across && down ? part.width : 0);
     const Pixel* const corner = source.row(part.y) + part.x;
-    for (int y = 0; y < newHeight; ++y) {
-        Pixel* const to = result.row(y);
-        const Pixel* mixed = corner + static_cast<std::ptrdiff_t>(y) * source.width;
-        if (down) {
-            Pixel* const into = across ? line.data() : to;
-            mixRows(*down, y, {corner, source.width, part.width}, into, atOnce);
-            mixed = into;
+    const auto resizeRows = [&](int firstRow, int endRow) {
+        std::vector<Pixel> line(across && down ? part.width : 0);
+        for (int y = firstRow; y < endRow; ++y) {
+            Pixel* const to = result.row(y);
+            const Pixel* mixed = corner + static_cast<std::ptrdiff_t>(y) * source.width;
+            if (down) {
+                Pixel* const into = across ? line.data() : to;
+                mixRows(*down, y, {corner, source.width, part.width}, into, atOnce);
+                mixed = into;
+            }
+            if (across)
+                mixColumns(*across, mixed, newWidth, to, atOnce);
+            else if (mixed != to)
+                std::copy_n(mixed, newWidth, to);
         }
-        if (across)
-            mixColumns(*across, mixed, newWidth, to, atOnce);
-        else if (mixed != to)
-            std::copy_n(mixed, newWidth, to);
-    }
+    };
+    // A large picture is resized a band of rows to each of a few threads; each row depends on the source alone.
+    const std::size_t pixels = static_cast<std::size_t>(part.width) * part.height + result.pixels.size();
+    const int bands = atOnce && pixels >= kPixelsWorthSharing ? kBands : 1;
+    const int rowsPerBand = (newHeight + bands - 1) / bands;
+    inParallel(static_cast<std::size_t>(bands), [&](std::size_t band) {
+        const int first = static_cast<int>(band) * rowsPerBand;
+        resizeRows(first, std::min(first + rowsPerBand, newHeight));
+    });
     return result;
 }
 
@@ -164,7 +180,8 @@ Bitmap fromPalette(const SDL_Surface& surface) {
                                        std::uint32_t{colour.g} << 8 | colour.b);
     }
     // A keyed colour is left out, as a conversion to a format with alpha would leave it.
-    if (Uint32 key = 0; SDL_GetColorKey(const_cast<SDL_Surface*>(&surface), &key) == 0 && key < colours.size())
+    auto& keyed = const_cast<SDL_Surface&>(surface);
+    if (Uint32 key = 0; SDL_HasColorKey(&keyed) && SDL_GetColorKey(&keyed, &key) == 0 && key < colours.size())
         colours[key] = 0;
     Bitmap bitmap(surface.w, surface.h);
     for (int y = 0; y < bitmap.height; ++y) {

@@ -41,10 +41,11 @@ struct Bitmap {
     std::size_t bytes() const { return pixels.size() * sizeof(Pixel); }
     bool isOpaque() const;
 
-    /// A part of this bitmap at another size: averaged where it shrinks, interpolated where it grows.
+    /// A part of this bitmap at another size: averaged where it shrinks, interpolated where it grows. A large one is
+    /// shared among a few threads.
     Bitmap resampled(const PixelRect& wanted, int newWidth, int newHeight) const;
-    /// The same, mixing two channels at a time on any processor: slower, and the measure that `resampled` must match
-    /// to the bit.
+    /// The same, on one thread and mixing two channels at a time on any processor: slower, and the measure that
+    /// `resampled` must match to the bit.
     Bitmap resampledPlainly(const PixelRect& wanted, int newWidth, int newHeight) const;
     /// Puts `top` in place of this bitmap's pixels, with its top left corner at (x, y).
     void paste(const Bitmap& top, int x, int y);

@@ -23,6 +23,8 @@ protected:
     Vec2 scaleFor(int width, int height) const {
         return {static_cast<float>(width) / size().width, static_cast<float>(height) / size().height};
     }
+    void listFiles(std::vector<std::string>& files) const override { source->listFiles(files); }
+
     Bitmap renderSource(Vec2 scale) const {
         const Vec2 extent = source->size().at(scale);
         return source->render(std::max(pixelsOf(extent.x), 1), std::max(pixelsOf(extent.y), 1));

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vork {
 
@@ -22,6 +23,8 @@ public:
     /// Equal for images that look the same.
     std::uint64_t key() const { return identity; }
     virtual Bitmap render(int width, int height) const = 0;
+    /// Adds the picture files that `render` reads.
+    virtual void listFiles(std::vector<std::string>& /*files*/) const {}
 
 protected:
     Image(Size size, std::uint64_t key) : designSize(size), identity(key) {}

@@ -2,6 +2,7 @@
 
 #include "engine/base/Hash.h"
 #include "engine/base/Log.h"
+#include "engine/base/Parallel.h"
 #include "engine/files/Documents.h"
 #include "engine/render/Bitmap.h"
 
@@ -34,6 +35,8 @@ struct Decoded {
 
 /// The most recently used first.
 std::list<Decoded> decodedFiles;
+/// Decoded together for the frame being drawn; what it does not draw joins `decodedFiles` when it ends.
+std::list<Decoded> decodedAhead;
 /// Files decoded ahead, and what they may take together.
 struct Held {
     std::list<Decoded> files;
@@ -65,6 +68,30 @@ Bitmap decode(const std::string& path) {
     return surface ? Bitmap::from(*surface) : Bitmap();
 }
 
+/// Decodes on any thread and reports nothing: a file that fails here is reported by what draws it.
+Bitmap decodeQuietly(const std::filesystem::path& file) {
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(IMG_Load(file.c_str()), SDL_FreeSurface);
+    return surface ? Bitmap::from(*surface) : Bitmap();
+}
+
+/// The files decoded side by side; those that fail come back empty.
+std::vector<Bitmap> decodeTogether(const std::vector<std::string>& paths) {
+    // The reader of PNG files sets itself up on first use, which must not happen on several threads at once.
+    IMG_Init(IMG_INIT_PNG);
+    std::vector<Bitmap> bitmaps(paths.size());
+    const std::filesystem::path& root = files::assetRoot();
+    // SDL keeps an error message for each thread that fails, which only it can free.
+    inParallel(
+        paths.size(), [&](std::size_t index) { bitmaps[index] = decodeQuietly(root / paths[index]); }, SDL_TLSCleanup);
+    return bitmaps;
+}
+
+const Bitmap& keepDecoded(Decoded file) {
+    std::size_t bytes = file.bitmap.bytes();
+    decodedFiles.remove_if([&](const Decoded& older) { return (bytes += older.bitmap.bytes()) > kDecodedBudget; });
+    return decodedFiles.emplace_front(std::move(file)).bitmap;
+}
+
 Held& heldFor(Hold hold) {
     return hold == Hold::ForGood ? heldForGood : heldUntilLetGo;
 }
@@ -89,9 +116,12 @@ const Bitmap& pixelsOf(const std::string& path) {
         decodedFiles.splice(decodedFiles.begin(), decodedFiles, found);
         return found->bitmap;
     }
-    std::size_t bytes = 0;
-    decodedFiles.remove_if([&](const Decoded& file) { return (bytes += file.bitmap.bytes()) > kDecodedBudget; });
-    return decodedFiles.emplace_front(Decoded{path, decode(path)}).bitmap;
+    if (const auto ahead = std::ranges::find(decodedAhead, path, &Decoded::path); ahead != decodedAhead.end()) {
+        Decoded file = std::move(*ahead);
+        decodedAhead.erase(ahead);
+        return keepDecoded(std::move(file));
+    }
+    return keepDecoded(Decoded{path, decode(path)});
 }
 
 /// A rectangle of a PNG file, which is not decoded until it is drawn.
@@ -103,6 +133,7 @@ public:
           file(std::move(file)), part(part) {}
 
     Bitmap render(int width, int height) const override { return pixelsOf(file).resampled(part, width, height); }
+    void listFiles(std::vector<std::string>& files) const override { files.push_back(file); }
 
 private:
     std::string file;
@@ -202,6 +233,34 @@ bool prepare(const std::string& path, Hold hold) {
     return true;
 }
 
+bool isDecoded(const std::string& path) {
+    const auto in = [&path](const std::list<Decoded>& list) {
+        return std::ranges::find(list, path, &Decoded::path) != list.end();
+    };
+    return findHeld(path) || in(decodedFiles) || in(decodedAhead);
+}
+
+void decodeAhead(std::vector<std::string> paths) {
+    std::ranges::sort(paths);
+    const auto repeated = std::ranges::unique(paths);
+    paths.erase(repeated.begin(), repeated.end());
+    std::erase_if(paths, [](const std::string& path) { return isDecoded(path) || !files::exists(path); });
+    // One file alone is decoded as soon on the thread that draws it.
+    if (paths.size() < 2)
+        return;
+    std::vector<Bitmap> bitmaps = decodeTogether(paths);
+    for (std::size_t index = 0; index < paths.size(); ++index)
+        if (!bitmaps[index].pixels.empty())
+            decodedAhead.push_back(Decoded{std::move(paths[index]), std::move(bitmaps[index])});
+}
+
+void endFrame() {
+    while (!decodedAhead.empty()) {
+        keepDecoded(std::move(decodedAhead.front()));
+        decodedAhead.pop_front();
+    }
+}
+
 void letGo() {
     if (heldUntilLetGo.files.empty())
         return;
@@ -215,6 +274,7 @@ bool isHeld(const std::string& path) {
 
 void reset() {
     decodedFiles.clear();
+    decodedAhead.clear();
     heldForGood.clear();
     heldUntilLetGo.clear();
     known.clear();

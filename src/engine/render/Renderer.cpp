@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/render/Backdrop.h"
+#include "engine/render/Pictures.h"
 #include "engine/render/SdlCanvas.h"
 #include "engine/scene/Director.h"
 
@@ -65,9 +66,13 @@ Renderer::~Renderer() = default;
 void Renderer::drawFrame() {
     const PixelRect view = viewOf(state->target);
     state->canvas.beginFrame(worldToScreen(view), view);
-    Director::instance().draw(state->canvas);
+    Director& director = Director::instance();
+    if (director.takeNewPictures())
+        pictures::decodeAhead(state->canvas.filesToRead([&director](Canvas& probe) { director.draw(probe); }));
+    director.draw(state->canvas);
     state->backdrop.draw(outputOf(state->target), view);
     state->canvas.endFrame();
+    pictures::endFrame();
 }
 
 Vec2 Renderer::pixelToWorld(Vec2 pixel) const {

@@ -39,6 +39,15 @@ Transform renditionToImage(const Rendition& rendition, Size size) {
 
 } // namespace
 
+std::vector<std::string> SdlCanvas::filesToRead(const std::function<void(Canvas&)>& drawAll) {
+    std::vector<std::string> files;
+    probed = &files;
+    drawAll(*this);
+    probed = nullptr;
+    region = {screen};
+    return files;
+}
+
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer)
     : renderer(renderer), accelerated(isAccelerated(renderer)), cache(renderer, accelerated) {}
 
@@ -60,9 +69,13 @@ void SdlCanvas::endFrame() {
 
 void SdlCanvas::setClips(const std::vector<Clip>& clips) {
     region = {screen};
-    for (const Clip& clip : clips)
+    for (const Clip& clip : clips) {
+        // A probe skips the stencils: drawing them costs much, and the few pictures that they hide are read early.
+        if (clip.stencil && probed)
+            continue;
         region = clip.stencil ? intersection(region, stencils.of(clip, worldToScreen, screen))
                               : intersection(region, {PixelRect::nearest(worldToScreen.apply(clip.box))});
+    }
 }
 
 template <class Use>
@@ -73,6 +86,8 @@ void SdlCanvas::forEachVisiblePart(const PixelRect& box, Use use) const {
 }
 
 void SdlCanvas::fill(const Rect& world, Color color) {
+    if (probed)
+        return;
     SDL_SetRenderDrawBlendMode(renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
     forEachVisiblePart(PixelRect::nearest(worldToScreen.apply(world)),
@@ -86,6 +101,11 @@ void SdlCanvas::draw(const Image& image, const Transform& toWorld, const Paint& 
     const auto shows = [&](const PixelRect& open) { return !open.intersection(touched).isEmpty(); };
     if (paint.color.a == 0 || !(box.width >= 0.25f && box.height >= 0.25f) || std::ranges::none_of(region, shows))
         return;
+    if (probed) {
+        if (!cache.holds(image))
+            image.listFiles(*probed);
+        return;
+    }
 
     const bool upright = map.b == 0 && map.c == 0 && map.a > 0 && map.d < 0;
     const PixelRect snapped = PixelRect::nearest(box);

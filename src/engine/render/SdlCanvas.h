@@ -3,6 +3,9 @@
 #include "engine/render/Stencil.h"
 #include "engine/render/TextureCache.h"
 
+#include <functional>
+#include <string>
+
 namespace vork {
 
 /// Draws through an SDL renderer. SDL's software renderer samples turned and stretched textures coarsely, so for it
@@ -18,6 +21,10 @@ public:
     void draw(const Image& image, const Transform& toWorld, const Paint& paint) override;
     void fill(const Rect& world, Color color) override;
     void setClips(const std::vector<Clip>& clips) override;
+
+    /// The picture files that `drawAll`, drawing a frame on this canvas, would have to read: those of the images that
+    /// would show and are not yet kept at any size. Nothing is drawn.
+    std::vector<std::string> filesToRead(const std::function<void(Canvas&)>& drawAll);
 
 private:
     void copy(SDL_Texture* texture, const PixelRect& box);
@@ -36,6 +43,8 @@ private:
     Transform worldToScreen;
     PixelRect screen;
     Region region;
+    /// While probing, where the files to read are noted instead of drawing.
+    std::vector<std::string>* probed = nullptr;
 };
 
 } // namespace vork

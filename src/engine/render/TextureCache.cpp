@@ -27,7 +27,7 @@ const Rendition* TextureCache::exact(const Image& image, Size shown, const Pixel
         return found;
     asked.insert(atSize);
     const bool resizing = askedBefore.contains(image.key()) && !askedBefore.contains(atSize);
-    return resizing ? nullptr : &keep(key, upload(image.render(box.width, box.height)));
+    return resizing ? nullptr : &keep(key, image, upload(image.render(box.width, box.height)));
 }
 
 const Rendition& TextureCache::scalable(const Image& image, float scale) {
@@ -43,8 +43,8 @@ const Rendition& TextureCache::scalable(const Image& image, float scale) {
     Bitmap bordered(inner.width + 2, inner.height + 2);
     bordered.paste(image.render(inner.width, inner.height), 1, 1);
     if (accelerated)
-        return keep(key, upload(std::move(bordered)));
-    return keep(key, {.bitmap = std::move(bordered), .width = inner.width + 2, .height = inner.height + 2});
+        return keep(key, image, upload(std::move(bordered)));
+    return keep(key, image, {.bitmap = std::move(bordered), .width = inner.width + 2, .height = inner.height + 2});
 }
 
 Rendition TextureCache::upload(Bitmap bitmap) const {
@@ -60,8 +60,10 @@ Rendition TextureCache::upload(Bitmap bitmap) const {
     return rendition;
 }
 
-const Rendition& TextureCache::keep(std::uint64_t key, Rendition rendition) {
+const Rendition& TextureCache::keep(std::uint64_t key, const Image& image, Rendition rendition) {
     rendition.lastUse = frame;
+    rendition.image = image.key();
+    ++imagesKept[image.key()];
     bytes += bytesOf(rendition);
     return renditions.emplace(key, std::move(rendition)).first->second;
 }
@@ -83,7 +85,11 @@ void TextureCache::endFrame(std::size_t budget) {
             return;
         std::erase_if(renditions, [&](const auto& entry) {
             const bool stale = frame - entry.second.lastUse > idle;
-            bytes -= stale ? bytesOf(entry.second) : 0;
+            if (stale) {
+                bytes -= bytesOf(entry.second);
+                if (const auto kept = imagesKept.find(entry.second.image); --kept->second == 0)
+                    imagesKept.erase(kept);
+            }
             return stale;
         });
     }

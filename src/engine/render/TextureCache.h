@@ -20,6 +20,8 @@ struct Rendition {
     int height = 0;
     bool opaque = false;
     long lastUse = 0;
+    /// The key of the image that it shows.
+    std::uint64_t image = 0;
 };
 
 /// Keeps images rendered at the sizes that they are shown at. An upright image that holds its size gets a copy of
@@ -37,15 +39,19 @@ public:
 
     /// Lets go of what has not been drawn lately, sooner when more than `budget` bytes are held.
     void endFrame(std::size_t budget);
+    /// Whether the image is kept at any size.
+    bool holds(const Image& image) const { return imagesKept.contains(image.key()); }
 
 private:
     Rendition upload(Bitmap bitmap) const;
-    const Rendition& keep(std::uint64_t key, Rendition rendition);
+    const Rendition& keep(std::uint64_t key, const Image& image, Rendition rendition);
     const Rendition* find(std::uint64_t key);
 
     SDL_Renderer* renderer;
     bool accelerated;
     std::unordered_map<std::uint64_t, Rendition> renditions;
+    /// How many renditions each image has.
+    std::unordered_map<std::uint64_t, int> imagesKept;
     /// The images, and the images at their sizes, that this frame and the one before asked for.
     std::unordered_set<std::uint64_t> asked;
     std::unordered_set<std::uint64_t> askedBefore;

@@ -91,6 +91,8 @@ void Director::switchScene() {
     }
     for (const Ref<Scene>& scene : ended)
         scene->cleanUp();
+    if (next && next != running)
+        newPictures = true;
     running = next;
     if (next) {
         next->enter();

@@ -3,6 +3,7 @@
 #include "engine/scene/Layer.h"
 
 #include <memory>
+#include <utility>
 
 namespace vork {
 
@@ -54,6 +55,11 @@ public:
     long frameCount() const { return frames; }
 
     void draw(Canvas& canvas);
+    /// Says that the next frame shows many pictures that were not drawn before, as a new scene or dialog does, so
+    /// that the renderer reads their files together first. A new scene says so by itself.
+    void expectNewPictures() { newPictures = true; }
+    /// Whether the next frame was said to show new pictures; asking clears it.
+    bool takeNewPictures() { return std::exchange(newPictures, false); }
 
     Input& input() { return *inputRouter; }
     Scheduler& scheduler() { return *timers; }
@@ -82,6 +88,7 @@ private:
     Rect visible;
     long frames = 0;
     bool animating = true;
+    bool newPictures = false;
 };
 
 } // namespace vork
