@@ -163,6 +163,9 @@ void ResManager::runPreloadStep(int step, bool withProps) {
         pictures::preload(image);
         preloadedImages.insert(image);
     }
+    std::vector<std::string> ahead(std::begin(kPreparedFiles), std::end(kPreparedFiles));
+    ahead.insert(ahead.end(), hallPictures().begin(), hallPictures().end());
+    pictures::decodeAhead(std::move(ahead));
     for (const char* file : kPreparedFiles)
         if (!pictures::prepare(file))
             log::problem(fmt::format("no room to decode {} ahead", file));

@@ -182,13 +182,13 @@ TEST_F(Loading, FilesDecodedAheadTogetherAreDrawnWithoutBeingReadAgain) {
     for (const char* copy : {"a.png", "b.png", "c.png"})
         std::filesystem::remove(folder.path() / copy);
     EXPECT_THAT(log::problems(), IsEmpty()) << "what draws a missing or broken file reports it";
-    EXPECT_TRUE(pictures::isDecoded("./c.png"));
     EXPECT_FALSE(pictures::isDecoded("./missing.png"));
     EXPECT_FALSE(pictures::isDecoded("./broken.png"));
     EXPECT_TRUE(a->render(48, 48).pixels == expected.pixels) << "drawn from what was decoded ahead";
+    EXPECT_TRUE(pictures::prepare("./c.png")) << "held as it was decoded";
+    EXPECT_TRUE(pictures::isHeld("./c.png"));
     pictures::endFrame();
     EXPECT_TRUE(b->render(48, 48).pixels == expected.pixels) << "what the frame did not draw is kept a while";
-    EXPECT_TRUE(pictures::isDecoded("./c.png"));
     EXPECT_THAT(log::problems(), IsEmpty()) << "no file was read again";
 
     broken->render(8, 8);

@@ -35,7 +35,8 @@ struct Decoded {
 
 /// The most recently used first.
 std::list<Decoded> decodedFiles;
-/// Decoded together for the frame being drawn; what it does not draw joins `decodedFiles` when it ends.
+/// Decoded together for the frame being drawn or for preparing; what neither takes joins `decodedFiles` as the frame
+/// ends.
 std::list<Decoded> decodedAhead;
 /// Files decoded ahead, and what they may take together.
 struct Held {
@@ -217,12 +218,15 @@ bool prepare(const std::string& path, Hold hold) {
         return true;
     Held& held = heldFor(hold);
     const auto fits = [&held](const Bitmap& bitmap) { return held.bytes + bitmap.bytes() <= held.budget; };
-    // A file decoded lately for drawing moves over as it is, rather than being read again: one copy is enough.
-    if (const auto cached = std::ranges::find(decodedFiles, path, &Decoded::path); cached != decodedFiles.end()) {
+    // A file decoded lately or ahead moves over as it is, rather than being read again: one copy is enough.
+    for (std::list<Decoded>* decoded : {&decodedAhead, &decodedFiles}) {
+        const auto cached = std::ranges::find(*decoded, path, &Decoded::path);
+        if (cached == decoded->end())
+            continue;
         if (!fits(cached->bitmap))
             return false;
         held.bytes += cached->bitmap.bytes();
-        held.files.splice(held.files.end(), decodedFiles, cached);
+        held.files.splice(held.files.end(), *decoded, cached);
         return true;
     }
     Bitmap bitmap = decode(path);

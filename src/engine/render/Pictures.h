@@ -27,9 +27,9 @@ void letGo();
 /// Whether a file is decoded and held ahead.
 bool isHeld(const std::string& path);
 
-/// Decodes side by side, on a few threads, those of the files that the frame about to be drawn needs and that are
-/// not at hand, so that it waits for the slowest rather than for all in turn. Files that are missing or broken are
-/// left to be reported by what draws them.
+/// Decodes side by side, on a few threads, those of the files that are not at hand, for the frame about to draw them
+/// or for `prepare`, so that these wait for the slowest rather than for all in turn. Files that are missing or broken
+/// are left to be reported by what draws or prepares them.
 void decodeAhead(std::vector<std::string> paths);
 /// Ends the frame that `decodeAhead` decoded for: what it did not draw is kept as any file decoded lately.
 void endFrame();
