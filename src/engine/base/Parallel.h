@@ -15,7 +15,7 @@ namespace vork {
 inline constexpr unsigned kMostThreads = 4;
 
 /// The C library would give each new thread a heap of its own, and what such a thread allocates and another frees
-/// stays in that heap, out of reach of the rest of the program: the pictures decoded on helpers would swell the
+/// stays in that heap, out of reach of the rest of the program: the pictures decoded on other threads would swell the
 /// game's memory. One heap for all is enough for the few threads that share work here.
 inline void shareOneHeap() {
 #ifdef __GLIBC__
@@ -36,7 +36,7 @@ void inParallel(std::size_t count, Work work, Last lastOnThread = nothingMore) {
         for (std::size_t index = next++; index < count; index = next++)
             work(index);
     };
-    const auto helperShare = [&] {
+    const auto shareThenEnd = [&] {
         share();
         lastOnThread();
     };
@@ -44,9 +44,9 @@ void inParallel(std::size_t count, Work work, Last lastOnThread = nothingMore) {
         std::min<std::size_t>(std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads), count);
     if (threads > 1)
         shareOneHeap();
-    std::vector<std::jthread> helpers;
-    for (std::size_t helper = 1; helper < threads; ++helper)
-        helpers.emplace_back(helperShare);
+    std::vector<std::jthread> started;
+    for (std::size_t thread = 1; thread < threads; ++thread)
+        started.emplace_back(shareThenEnd);
     share();
 }
 
