@@ -19,10 +19,6 @@ constexpr int kSmallestSide = 4;
 constexpr unsigned kShade = 100;
 constexpr Pixel kOpaque = 0xFF000000;
 
-SDL_Rect toSdl(const PixelRect& rect) {
-    return {rect.x, rect.y, rect.width, rect.height};
-}
-
 /// The parts of the output around a view centred in it, the empty ones included.
 std::array<PixelRect, 4> barsAround(const PixelRect& output, const PixelRect& view) {
     const int right = view.x + view.width;

@@ -59,20 +59,19 @@ Held heldUntilLetGo{.budget = kHeldForNowBudget};
 std::unordered_map<std::string, ImageRef> known;
 std::set<std::string> addedLists;
 
-Bitmap decode(const std::string& path) {
-    if (!files::require(path))
-        return {};
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        IMG_Load((files::assetRoot() / path).c_str()), SDL_FreeSurface);
-    if (!surface)
-        files::reportMalformed(path, IMG_GetError());
-    return surface ? Bitmap::from(*surface) : Bitmap();
-}
-
 /// Decodes on any thread and reports nothing: a file that fails here is reported by what draws it.
 Bitmap decodeQuietly(const std::filesystem::path& file) {
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(IMG_Load(file.c_str()), SDL_FreeSurface);
     return surface ? Bitmap::from(*surface) : Bitmap();
+}
+
+Bitmap decode(const std::string& path) {
+    if (!files::require(path))
+        return {};
+    Bitmap bitmap = decodeQuietly(files::assetRoot() / path);
+    if (bitmap.pixels.empty())
+        files::reportMalformed(path, IMG_GetError());
+    return bitmap;
 }
 
 /// The files decoded side by side; those that fail come back empty.

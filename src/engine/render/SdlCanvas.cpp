@@ -15,10 +15,6 @@ bool isAccelerated(SDL_Renderer* renderer) {
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
 }
 
-SDL_Rect toSdl(const PixelRect& rect) {
-    return {rect.x, rect.y, rect.width, rect.height};
-}
-
 SDL_BlendMode premultipliedMode(Blend blend) {
     const SDL_BlendFactor behind = blend == Blend::Additive ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, behind, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,

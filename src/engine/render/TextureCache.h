@@ -11,6 +11,11 @@ namespace vork {
 
 using Texture = std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)>;
 
+/// The same rectangle, as SDL takes it.
+inline SDL_Rect toSdl(const PixelRect& rect) {
+    return {rect.x, rect.y, rect.width, rect.height};
+}
+
 /// An image rendered at one size.
 struct Rendition {
     Texture texture{nullptr, SDL_DestroyTexture};
