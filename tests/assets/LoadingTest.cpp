@@ -44,6 +44,16 @@ protected:
         }
         return names;
     }
+
+    /// Copies of a baked picture under the names given, in a folder that then stands for the whole pack, with every
+    /// picture forgotten.
+    static void packOfCopies(const TempDir& folder, const std::string& picture,
+                             std::initializer_list<const char*> names) {
+        for (const char* name : names)
+            std::filesystem::copy_file(files::assetRoot() / picture, folder.path() / name);
+        files::setAssetRoot(folder.path());
+        pictures::reset();
+    }
 };
 
 TEST_F(Loading, PictureFiles) {
@@ -90,10 +100,7 @@ TEST_F(Loading, PreparedFilesAreHeldUntilForgottenAsFarAsTheyFit) {
     constexpr char kLarge[] = "ui/load_layer/wc_bg.png";
     const Bitmap expected = pictures::get(kLarge)->render(48, 80);
     const TempDir folder;
-    for (const char* copy : {"a.png", "b.png", "c.png", "d.png", "e.png"})
-        std::filesystem::copy_file(files::assetRoot() / kLarge, folder.path() / copy);
-    files::setAssetRoot(folder.path());
-    pictures::reset();
+    packOfCopies(folder, kLarge, {"a.png", "b.png", "c.png", "d.png", "e.png"});
     std::map<std::string, ImageRef> copies;
     for (const char* copy : {"./a.png", "./b.png", "./c.png", "./d.png", "./e.png"})
         copies[copy] = pictures::get(copy);
@@ -119,10 +126,7 @@ TEST_F(Loading, FilesHeldUntilLetGoAreReadAgainAfterwardsAndThoseHeldForGoodAreN
     constexpr char kLarge[] = "ui/load_layer/wc_bg.png";
     const Bitmap expected = pictures::get(kLarge)->render(48, 80);
     const TempDir folder;
-    for (const char* copy : {"good.png", "for_now.png"})
-        std::filesystem::copy_file(files::assetRoot() / kLarge, folder.path() / copy);
-    files::setAssetRoot(folder.path());
-    pictures::reset();
+    packOfCopies(folder, kLarge, {"good.png", "for_now.png"});
     const ImageRef good = pictures::get("./good.png");
     const ImageRef forNow = pictures::get("./for_now.png");
     EXPECT_TRUE(pictures::prepare("./good.png"));
@@ -147,9 +151,7 @@ TEST_F(Loading, AFileDecodedForDrawingIsHeldAsItIsWithoutBeingReadAgain) {
     constexpr char kLarge[] = "ui/load_layer/wc_bg.png";
     const Bitmap expected = pictures::get(kLarge)->render(48, 80);
     const TempDir folder;
-    std::filesystem::copy_file(files::assetRoot() / kLarge, folder.path() / "drawn.png");
-    files::setAssetRoot(folder.path());
-    pictures::reset();
+    packOfCopies(folder, kLarge, {"drawn.png"});
     const ImageRef drawn = pictures::get("./drawn.png");
     drawn->render(48, 80);
     std::filesystem::remove(folder.path() / "drawn.png");
@@ -166,13 +168,9 @@ TEST_F(Loading, FilesDecodedAheadTogetherAreDrawnWithoutBeingReadAgain) {
     constexpr char kSmall[] = "ui/kit/card_blue.png";
     const Bitmap expected = pictures::get(kSmall)->render(48, 48);
     const TempDir folder;
-    for (const char* copy : {"a.png", "b.png", "c.png"})
-        std::filesystem::copy_file(files::assetRoot() / kSmall, folder.path() / copy);
+    packOfCopies(folder, kSmall, {"a.png", "b.png", "c.png", "broken.png"});
     // Its head is whole, its pixels cut short.
-    std::filesystem::copy_file(files::assetRoot() / kSmall, folder.path() / "broken.png");
     std::filesystem::resize_file(folder.path() / "broken.png", 200);
-    files::setAssetRoot(folder.path());
-    pictures::reset();
     const ImageRef a = pictures::get("./a.png");
     const ImageRef b = pictures::get("./b.png");
     const ImageRef broken = pictures::get("./broken.png");
