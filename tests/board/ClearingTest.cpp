@@ -68,17 +68,22 @@ TEST_F(ClearingTest, ABombTakesTheWholeBoardAndCountsEverythingOnce) {
     EXPECT_TRUE(isSound());
 }
 
-TEST_F(ClearingTest, ACoveredBombThatABombMarksLosesItsCoverAndCountsOnce) {
-    load({"r r r- B", "B"});
-    const Ref<GBaseSprite> bomb = at({1, 1});
-    const Ref<GBaseSprite> slime = makePiece(Slime);
-    slime->setPosition(bomb->position());
-    CoversManager::getInstance().addSpriteArr(*slime, bomb->cell);
-    bomb->coverLife = slime->life;
+TEST_F(ClearingTest, ACoveredBombThatABombMarksLosesItsCoverThenFallsToTheChainBesideItAndCountsOnce) {
+    load({"r r r- B", "B (g) # #", "# # # B"});
+    const Ref<GBaseSprite> beside = at({1, 1});
+    const Ref<GBaseSprite> apart = at({4, 2});
+    for (GBaseSprite* bomb : {beside.get(), apart.get()}) {
+        const Ref<GBaseSprite> slime = makePiece(Slime);
+        slime->setPosition(bomb->position());
+        CoversManager::getInstance().addSpriteArr(*slime, bomb->cell);
+        bomb->coverLife = slime->life;
+    }
     play({{1, 0}, {2, 0}, {3, 0}});
-    EXPECT_EQ(count(Bomb), 1);
-    EXPECT_FALSE(bomb->isCover());
-    EXPECT_THAT(level.destroyed, UnorderedElementsAre(Bomb, Bomb, EarthBomb));
+    EXPECT_EQ(beside->parent(), nullptr);
+    EXPECT_EQ(at({4, 2}), apart.get()) << "nothing cleared touches it";
+    EXPECT_FALSE(apart->isCover());
+    EXPECT_THAT(level.destroyed, UnorderedElementsAre(Bomb, Bomb, Bomb, EarthBomb));
+    EXPECT_EQ(level.struck[Green], 1) << "the slimed piece counts for its colour once";
     EXPECT_TRUE(isSound());
 }
 

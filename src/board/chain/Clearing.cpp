@@ -86,8 +86,11 @@ private:
         }
     }
 
+    /// A piece that a row, column or fan reaches is left to its own clearing. One that only a bomb marked and that is
+    /// still here (a bomb that has just lost its slime, a broken fence) is hit like any other. The bullets that this
+    /// chain clears have lost their slime by now, so each counts for its colour once, when it arrives.
     void hitNeighbour(GBaseSprite* piece) {
-        if (!piece || piece->isChainable() || piece->isMarked() || alreadyHit[piece->cell])
+        if (!piece || piece->isChainable() || piece->reached || alreadyHit[piece->cell])
             return;
         alreadyHit[piece->cell] = true;
         virusHit = virusHit || piece->type == SpriteType::Virus;
