@@ -81,8 +81,19 @@ TEST_F(RefillTest, GoalColoursAreFavouredUntilTheyCrowdTheBoard) {
     const auto near = [](Thresholds expected) { return Pointwise(FloatNear(0.011f), expected); };
     EXPECT_THAT(*goalThresholds(kEven, standing, {}, 35), near({26.92, 42.30, 69.22, 84.60, 99.98}));
     EXPECT_THAT(*goalThresholds(kEven, standing, {11}, 35), near({0, 24.36, 51.28, 75.64, 100}));
-    EXPECT_THAT(*goalThresholds({50, 0, 50, 0, 0}, standing, {11}, 35), near({50, 50, 100, 100, 100}));
+    EXPECT_THAT(*goalThresholds({50, 0, 50, 0, 0}, standing, {11}, 35), near({0, 0, 50, 50, 50}));
+    EXPECT_THAT(*goalThresholds({50, 0, 50, 0, 0}, standing, {11, 0, 11}, 35), near({0, 0, 0, 0, 0}));
     EXPECT_FALSE(goalThresholds(kEven, {}, {}, 35));
+}
+
+TEST_F(RefillTest, AGoalColourThatCrowdsTheBoardIsDrawnOnlyByTheLevelsWeightsWhenEveryColourHasAGoal) {
+    LevelStanding standing;
+    for (const GoalType goal : {GoalType::Red, GoalType::Green, GoalType::Blue, GoalType::Pink, GoalType::Yellow})
+        standing.goals.push_back({goal, 5});
+    // Eleven red pieces. A fifth of the draws fall above the other four shares, and a fifth of those are red.
+    const auto counts = planned(5, {"v", ". r r r r r r", "r r r r r"}, standing);
+    EXPECT_NEAR(counts.at(Red), 20, 13);
+    EXPECT_NEAR(counts.at(Green), 120, 30);
 }
 
 TEST_F(RefillTest, TheTwoHeroesClosestToASweepAreFavoured) {

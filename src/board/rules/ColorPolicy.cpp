@@ -110,10 +110,12 @@ std::optional<Thresholds> goalThresholds(const PerColor<int>& weights, const Lev
     for (std::size_t i = 0; i < shares.size(); ++i) {
         if (weights[i] < 1 || wanted[i] == 0)
             continue;
-        if (const float share = static_cast<float>(goalShare) * unit; onBoard[i] > kPlenty && others > 0)
-            givenAway += share / static_cast<float>(others);
-        else
+        // A crowding colour's share goes to the colours without a goal; with none, it is simply gone, and the draws
+        // that land above the last threshold fall back on the level's own weights.
+        if (const float share = static_cast<float>(goalShare) * unit; onBoard[i] <= kPlenty)
             shares[i] = share;
+        else if (others > 0)
+            givenAway += share / static_cast<float>(others);
     }
     for (std::size_t i = 0; i < shares.size(); ++i) {
         if (weights[i] > 0 && wanted[i] == 0)

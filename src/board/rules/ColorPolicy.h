@@ -38,7 +38,8 @@ struct ColorGroup {
 std::vector<ColorGroup> groupsAround(const PieceGrid& grid, Cell cell);
 PerColor<int> countColors(const PieceGrid& grid);
 
-/// Nothing while no colour goal is open. A goal colour that already crowds the board gives its share away.
+/// Nothing while no colour goal is open. A goal colour that already crowds the board gives its share away, or loses
+/// it when every colour of the level has a goal.
 std::optional<Thresholds> goalThresholds(const PerColor<int>& weights, const LevelStanding& standing,
                                          const PerColor<int>& onBoard, int goalShare);
 /// Favours the colours of the two heroes closest to dropping a row, column or fan piece.
