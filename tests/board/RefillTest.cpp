@@ -2,6 +2,7 @@
 #include "Sketch.h"
 #include "board/DropOutMananger.h"
 #include "board/LevelRun.h"
+#include "board/pieces/PieceKinds.h"
 #include "engine/files/Settings.h"
 #include "support/DataTest.h"
 
@@ -74,6 +75,13 @@ TEST_F(RefillTest, GroupsCountEachPieceWithinTwoStepsOnce) {
     const Sketch sketch({"r . g g g g", "r (b) y"});
     EXPECT_THAT(groupsAround(sketch.grid, {2, 0}),
                 ElementsAre(ColorGroup{Red, 2}, ColorGroup{Green, 3}, ColorGroup{Yellow, 1}));
+}
+
+TEST_F(RefillTest, AColourlessNeighbourMakesAGroupThatGrowsOverEveryColour) {
+    Sketch sketch({"r . g g g g", "r b y", "p b"});
+    sketch.grid.put({2, 1}, newPiece(CommanBullet));
+    EXPECT_THAT(groupsAround(sketch.grid, {2, 0}), ElementsAre(ColorGroup{Red, 2}, ColorGroup{CommanBullet, 3},
+                                                               ColorGroup{Green, 3}, ColorGroup{Yellow, 1}));
 }
 
 TEST_F(RefillTest, GoalColoursAreFavouredUntilTheyCrowdTheBoard) {

@@ -27,7 +27,8 @@ struct RefillTuning {
     int goalShare = 36;
 };
 
-/// The pieces of one colour that touch a cell, with those that they lead to within two steps.
+/// The pieces of one colour that touch a cell, with those that they lead to within two steps. A colourless bullet
+/// that touches the cell makes a group of its own (`CommanBullet`), which takes in the pieces of every colour.
 struct ColorGroup {
     SpriteType color = SpriteType::None;
     int size = 0;
@@ -64,6 +65,7 @@ private:
         bool stepsAdded = false;
         bool monstersRemain = false;
         bool hasColorGoal = false;
+        bool anyGoalOpen = false;
         bool behindOnLife = false;
         bool behindOnGoals = false;
         PerColor<bool> wanted{};
@@ -77,6 +79,7 @@ private:
     SpriteType setPingHeng(const std::vector<ColorGroup>& groups) const;
     SpriteType setGoodHardBullet(const std::vector<ColorGroup>& groups) const;
     std::optional<SpriteType> setHighLevel(const std::vector<ColorGroup>& groups) const;
+    bool isHaveGoal(SpriteType color) const;
     SpriteType getRadomType() const;
 
     PerColor<int> weights{};
