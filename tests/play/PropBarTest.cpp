@@ -90,6 +90,25 @@ TEST_F(PropBarTest, ALockedPropOnlyToastsAndNotTooOften) {
     EXPECT_EQ(level().armedProp(), std::nullopt);
 }
 
+TEST_F(PropBarTest, TheLockedHammerTappedDuringTheFirstTipKeepsQuietOnceTheTipIsOver) {
+    start();
+    drive::startLevel(*game, 7);
+    game->wait(1);
+    game->takeCalls();
+    game->tap("daoju_2");
+    game->wait(2.1);
+    game->tap("daoju_2");
+    EXPECT_THAT(takeCallsTo("showToast"), ElementsAre("Hammer unlocks at level 8.", "Hammer unlocks at level 8."));
+    game->tap("daoju_1");
+    ASSERT_FALSE(SpriteManager::getInstance().flags.firstTapTip);
+    for (int tap = 0; tap < 2; ++tap) {
+        game->wait(2.1);
+        game->tap("daoju_2");
+        game->tap("daoju_4");
+    }
+    EXPECT_THAT(takeCallsTo("showToast"), ElementsAre("Spark unlocks at level 14.", "Spark unlocks at level 14."));
+}
+
 TEST_F(PropBarTest, AnEmptyStockAndThePropShopOfferAPack) {
     stageWithProps("0");
     game->tap("daoju_2");

@@ -134,11 +134,25 @@ void PropManager::tap(const Prop& prop) {
     if (!board.acceptsPropTaps())
         return;
     if (!prop.isUnlocked())
-        return toastLocked(prop);
+        return tapLocked(prop);
     if (board.tutorialProp().value_or(prop.type) != prop.type)
         return;
     if (prop.type != PropType::Refresh || startRefreshCoolDown())
         choose(prop);
+}
+
+/// The locked hammer, tapped while the tip of another prop waits for its first tap, answers as any locked prop does,
+/// and once that tip is over it keeps quiet until the next level, so that the lesson is not talked over. The bullet and
+/// the spark answer every time, at most once in two seconds.
+void PropManager::tapLocked(const Prop& prop) {
+    if (prop.type == PropType::RemoveOne) {
+        bool& latch = slots[prop.index()].guideLatch;
+        if (SpriteManager::getInstance().flags.firstTapTip)
+            latch = true;
+        else if (latch)
+            return;
+    }
+    toastLocked(prop);
 }
 
 void PropManager::toastLocked(const Prop& prop) {

@@ -45,12 +45,15 @@ private:
         ui::Button* button = nullptr;
         ui::Text* count = nullptr;
         bool mayToast = true;
+        /// Tapped while a tip waited for its first tap on the bar; see `tap`.
+        bool guideLatch = false;
     };
 
     void setVisible(bool visible);
     void drawButtons();
     void tapShop();
     void tap(const Prop& prop);
+    void tapLocked(const Prop& prop);
     void toastLocked(const Prop& prop);
     bool startRefreshCoolDown();
     void choose(const Prop& prop);
