@@ -71,8 +71,11 @@ void BlockManager::damage(GBaseSprite& bar, int amount) {
         return;
     bar.removeLife(amount);
     bar.exeAction();
-    if (bar.life > 0)
-        return;
+    if (bar.life <= 0)
+        setBoolFalseByIndex(bar);
+}
+
+void BlockManager::setBoolFalseByIndex(const GBaseSprite& bar) {
     for (const BarredEdge& edge : barredEdges)
         if (edge.bar == &bar)
             closed.set(edge.a, edge.b, false);

@@ -36,6 +36,8 @@ private:
     };
 
     void damage(GBaseSprite& bar, int amount);
+    /// Opens the edges that a broken bar closed.
+    void setBoolFalseByIndex(const GBaseSprite& bar);
 
     Ref<Node> layer;
     std::vector<BarredEdge> barredEdges;

@@ -35,7 +35,7 @@ void initSpSize(Size tile) {
 void addCover(GBaseSprite& piece, SpriteType type) {
     if (type != SpriteType::Slime && type != SpriteType::Hook)
         return;
-    const Ref<GBaseSprite> cover = makePiece(type);
+    const Ref<GBaseSprite> cover = createSP(type);
     cover->setPosition(piece.position());
     CoversManager::getInstance().addSpriteArr(*cover, piece.cell);
     if (type == SpriteType::Slime)
@@ -65,9 +65,9 @@ void Board::build(TileMap& map) {
         const SpriteType value = valueAt(pieces, cell);
         if (value < SpriteType::Red)
             continue;
-        const Ref<GBaseSprite> piece = makePiece(value == SpriteType::Random ? refill.spriteAdd()
-                                                 : isMapPiece(value)         ? value
-                                                                             : SpriteType::Grass);
+        const Ref<GBaseSprite> piece = createSP(value == SpriteType::Random ? refill.spriteAdd()
+                                                : isMapPiece(value)         ? value
+                                                                            : SpriteType::Grass);
         piece->onStartCell = piece->type == SpriteType::Diamond;
         grid.place(*piece, cell);
         addCover(*piece, valueAt(covers, cell));

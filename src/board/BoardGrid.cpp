@@ -42,15 +42,20 @@ void BoardGrid::place(GBaseSprite& piece, Cell cell) {
 
 void BoardGrid::setSPByIndex(Cell cell, GBaseSprite& piece) {
     if (holds(piece))
-        cells[piece.cell] = nullptr;
+        setSPNull(piece.cell);
     piece.cell = cell;
     cells[cell] = &piece;
+}
+
+void BoardGrid::setSPNull(Cell cell) {
+    if (cell.isOnBoard())
+        cells[cell] = nullptr;
 }
 
 void BoardGrid::removeNode(GBaseSprite& piece) {
     piece.removeFromParent();
     if (holds(piece))
-        cells[piece.cell] = nullptr;
+        setSPNull(piece.cell);
 }
 
 } // namespace vork

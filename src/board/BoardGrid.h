@@ -34,6 +34,8 @@ public:
     void place(GBaseSprite& piece, Cell cell);
     /// Enters the piece in the cell and takes it out of its old one; moving its picture is left to the caller.
     void setSPByIndex(Cell cell, GBaseSprite& piece);
+    /// Empties the cell and leaves the piece that was there as it is. A cell off the board is ignored.
+    void setSPNull(Cell cell);
     void removeNode(GBaseSprite& piece);
 
 private:

@@ -56,7 +56,7 @@ void Stage::moveSpAction(const std::string& picture) {
 }
 
 void Stage::floatReward(SpriteType type, int amount, Vec2 boardPoint, bool overTipMask) {
-    const Ref<GBaseSprite> icon = makePiece(type);
+    const Ref<GBaseSprite> icon = createSP(type);
     icon->setPosition(toGameLayer(boardPoint) - Vec2{10, 0});
     const Ref<ui::Text> number = make<ui::Text>(std::to_string(amount), res::font::kNumber, 28.0f);
     number->setOutline({74, 44, 22}, 2);

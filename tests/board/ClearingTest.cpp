@@ -73,7 +73,7 @@ TEST_F(ClearingTest, ACoveredBombThatABombMarksLosesItsCoverThenFallsToTheChainB
     const Ref<GBaseSprite> beside = at({1, 1});
     const Ref<GBaseSprite> apart = at({4, 2});
     for (GBaseSprite* bomb : {beside.get(), apart.get()}) {
-        const Ref<GBaseSprite> slime = makePiece(Slime);
+        const Ref<GBaseSprite> slime = createSP(Slime);
         slime->setPosition(bomb->position());
         CoversManager::getInstance().addSpriteArr(*slime, bomb->cell);
         bomb->coverLife = slime->life;

@@ -9,7 +9,7 @@ using enum SpriteType;
 using PiecesTest = BoardTest;
 
 TEST_F(PiecesTest, AColouredPieceLentATypeWithoutAColourKeepsItsLook) {
-    const Ref<GBaseSprite> piece = makePiece(Blue);
+    const Ref<GBaseSprite> piece = createSP(Blue);
     piece->setSelect(true);
     for (const SpriteType type : {None, Diamond, Monster, CommanBullet}) {
         piece->setType(type);

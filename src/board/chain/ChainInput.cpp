@@ -53,7 +53,7 @@ bool ChainInput::applyProp(BoardProp prop, GBaseSprite& piece) {
         return true;
     }
     const Ref<GBaseSprite> replacement =
-        makePiece(prop == BoardProp::Bullet ? SpriteType::CommanBullet : board.run.getTypeByProp(piece.type));
+        createSP(prop == BoardProp::Bullet ? SpriteType::CommanBullet : board.run.getTypeByProp(piece.type));
     replacement->setLocalZ(kPropPieceZ);
     board.grid.place(*replacement, piece.cell);
     board.run.spendProp(prop);

@@ -10,7 +10,7 @@ namespace vork {
 /// Pieces are drawn at twice the size of a cell and rest at this scale.
 inline constexpr float kPieceScale = 0.5f;
 
-/// A piece as it is shown: anything that sits in a cell, lies on one or closes an edge. `makePiece` (PieceKinds.h)
+/// A piece as it is shown: anything that sits in a cell, lies on one or closes an edge. `createSP` (PieceKinds.h)
 /// chooses the subclass.
 class GBaseSprite : public Sprite, public Piece {
 public:

@@ -38,7 +38,7 @@ const PieceKind* kindOf(SpriteType type);
 /// A piece of that type at full life, as the rules see it.
 Piece newPiece(SpriteType type);
 /// The same as a node that shows its picture, at its resting scale and z.
-Ref<GBaseSprite> makePiece(SpriteType type);
+Ref<GBaseSprite> createSP(SpriteType type);
 Ref<GBaseSprite> makeBar(SpriteType type, bool vertical);
 
 } // namespace vork

@@ -146,7 +146,7 @@ Ref<GBaseSprite> showing(Ref<GBaseSprite> sprite, const Piece& piece) {
 
 } // namespace
 
-Ref<GBaseSprite> makePiece(SpriteType type) {
+Ref<GBaseSprite> createSP(SpriteType type) {
     const Piece piece = newPiece(type);
     const Ref<GBaseSprite> sprite = showing(spriteOf(piece.pieceClass), piece);
     sprite->setScale(kPieceScale);

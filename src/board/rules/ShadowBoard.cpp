@@ -13,6 +13,11 @@ ShadowBoard::ShadowBoard(const PieceGrid& board) {
             put(cell, *piece);
 }
 
+void ShadowBoard::setSPNull(Cell cell) {
+    if (cell.isOnBoard())
+        pieces[cell].reset();
+}
+
 const Piece* ShadowBoard::pieceAt(Cell cell) const {
     return cell.isOnBoard() && pieces[cell] ? &*pieces[cell] : nullptr;
 }
@@ -42,7 +47,9 @@ Cells ShadowBoard::fallToRest(const Walls& walls, const Cells& dropCells) {
                 pieces[from] && pieces[from]->canFall() ? nextFall(*this, walls, reserved, from) : std::nullopt;
             if (!to)
                 continue;
-            put(*to, *std::exchange(pieces[from], std::nullopt));
+            const Piece falling = *pieces[from];
+            setSPNull(from);
+            put(*to, falling);
             std::ranges::replace(newcomers, from, *to);
             drop();
             moved = true;

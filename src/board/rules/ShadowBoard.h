@@ -15,6 +15,8 @@ public:
 
     const Piece* pieceAt(Cell cell) const override;
     void put(Cell cell, Piece piece);
+    /// A cell off the board is ignored.
+    void setSPNull(Cell cell);
 
     /// Runs gravity to its end, feeding in pieces that have no type yet. Gives the cell in which each of those comes
     /// to rest, in the order of their dropping.

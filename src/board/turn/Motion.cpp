@@ -36,7 +36,7 @@ void Motion::layoutSprite() {
         if (!takesDrop(board.grid, board.walls(), cell))
             continue;
         const auto planned = DropOutMananger::getInstance().getPreCreateSP();
-        board.grid.place(*makePiece(planned ? *planned : board.refill.spriteAdd()), cell);
+        board.grid.place(*createSP(planned ? *planned : board.refill.spriteAdd()), cell);
     }
 }
 

@@ -58,7 +58,7 @@ bool Resolutions::takesSpawn(Cell cell) const {
 
 /// The piece has its cell from the start, so that nothing else can choose it while the piece is still growing.
 GBaseSprite& Resolutions::spawn(SpriteType type, Cell cell) {
-    const Ref<GBaseSprite> piece = makePiece(type);
+    const Ref<GBaseSprite> piece = createSP(type);
     piece->settled = false;
     piece->setScale(0.2f);
     board.grid.place(*piece, cell);

@@ -38,7 +38,7 @@ void SkillDrops::sendSkill(SpriteType type, Vec2 from) {
         return;
     }
     const Cell cell = take(drawFrom(targets))->cell;
-    const Ref<GBaseSprite> piece = makePiece(type);
+    const Ref<GBaseSprite> piece = createSP(type);
     piece->setPosition(from);
     board.grid.layer().addChild(piece, kHeroPieceZ);
     bringForward(*piece, board.flags);
@@ -61,7 +61,7 @@ void SkillDrops::sendEnemySkill(SpriteType type, int life, Vec2 from, bool asCov
             board.stage.after(0, flight());
             return;
         }
-        const Ref<GBaseSprite> piece = makePiece(type);
+        const Ref<GBaseSprite> piece = createSP(type);
         piece->life = life;
         piece->settled = false;
         piece->exeAction();
