@@ -20,6 +20,10 @@ Vec2 BaoXiangLayer::Box::iconPoint() const {
 void BaoXiangLayer::initAwardItemView(Box& box, const LotteryAward& award) {
     box.prize = award;
     showPrizeOnCard(*box.face, award);
+    reLayoutRoleItemView(box, award);
+}
+
+void BaoXiangLayer::reLayoutRoleItemView(Box& box, const LotteryAward& award) {
     // The stand enlarges the icon, and rests at the face's origin.
     box.face->find("item_stand")->setPosition(prizeOffset(award));
 }

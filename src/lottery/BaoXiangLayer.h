@@ -74,6 +74,8 @@ private:
     // The faces (BaoXiangFaces.cpp)
 
     static void initAwardItemView(Box& box, const LotteryAward& award);
+    /// Moves the picture to where the prize stands well on the face.
+    static void reLayoutRoleItemView(Box& box, const LotteryAward& award);
     /// `edgeOn` is called as the back disappears, and `shown` when the face lies flat.
     static void turnFaceUp(Box& box, Callback edgeOn = {}, Callback shown = {});
     static void turnFaceDown(Box& box, Callback closed);

@@ -29,8 +29,12 @@ Ref<BaseParticle> BaseParticle::createParticle(const std::string& path) {
     Ref<BaseParticle> burst = make<BaseParticle>();
     if (!burst->load(path))
         return nullptr;
-    burst->scheduleOnce("expire", kBurstSeconds, [self = burst.get()] { self->removeFromParent(); });
+    burst->scheduleOnce("expire", kBurstSeconds, [self = burst.get()] { self->udpate(); });
     return burst;
+}
+
+void BaseParticle::udpate() {
+    removeFromParent();
 }
 
 void ParticleManager::exeCustomParticle(Node* parent, const std::string& path, Vec2 point, float) {

@@ -10,6 +10,9 @@ class BaseParticle : public ParticleSystem {
 public:
     /// Null when the list cannot be loaded.
     static Ref<BaseParticle> createParticle(const std::string& path);
+
+    /// A burst has had its second: it leaves its parent.
+    void udpate();
 };
 
 /// Places particle effects on a parent, at a point in its coordinates. A null parent or a bad list adds nothing.

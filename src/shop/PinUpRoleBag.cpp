@@ -29,12 +29,16 @@ std::string word(const std::string& key) {
 PinUpRoleBag::PinUpRoleBag() : OfferPopup(res::layout::kPinUpBag, Goods::PinUpBag) {}
 
 bool PinUpRoleBag::prepare() {
-    skill = chooseSkillToRaise(currentTeam(), PassManager::getInstance().getNotGoal());
+    reChooseRoleToUp();
     if (!skill)
         return false;
     before = stageAt(GameDataManager::getInstance().number(skill->degreeKey()));
     after = stageAt(before.degree + kDegreesPerGrade);
     return true;
+}
+
+void PinUpRoleBag::reChooseRoleToUp() {
+    skill = chooseSkillToRaise(currentTeam(), PassManager::getInstance().getNotGoal());
 }
 
 PinUpRoleBag::Stage PinUpRoleBag::stageAt(int degree) const {

@@ -26,6 +26,8 @@ private:
 
     bool prepare() override;
     void initViews() override;
+    /// Chooses the skill of the level just lost to offer; none when no skill can be raised.
+    void reChooseRoleToUp();
 
     Stage stageAt(int degree) const;
     void showStage(const std::string& side, const Stage& stage);

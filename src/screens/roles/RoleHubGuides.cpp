@@ -65,7 +65,7 @@ void RoleUpGradeLayer::showButtonGuide(const Node* button) {
     slotGuideHand = hand;
 }
 
-void RoleUpGradeLayer::removeGuides() {
+void RoleUpGradeLayer::removeGuideUpGradePage() {
     for (Node* guide : {upgradeGuide.get(), slotGuideHand.get()})
         if (guide)
             guide->removeFromParent();

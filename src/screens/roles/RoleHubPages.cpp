@@ -14,14 +14,15 @@ Node* RoleUpGradeLayer::tabOf(RoleColorType color) {
 }
 
 void RoleUpGradeLayer::initFooterView() {
-    for (const RoleColorType color : kPageOrder) {
-        bind(tabOf(color)->name(), [this, color] {
-            if (input == Input::All)
-                scrollToPointPage(color);
-        });
-    }
+    for (const RoleColorType color : kPageOrder)
+        bind(tabOf(color)->name(), [this, color] { changeRolePageEvent(color); });
     bindOutsideGuide("back", [this] { backTohallEvent(); });
     startPulse(bind("luck_bag", [this] { luckChongEvent(); }));
+}
+
+void RoleUpGradeLayer::changeRolePageEvent(RoleColorType color) {
+    if (input == Input::All)
+        scrollToPointPage(color);
 }
 
 void RoleUpGradeLayer::initPaging() {

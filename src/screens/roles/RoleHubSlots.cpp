@@ -60,7 +60,7 @@ void RoleUpGradeLayer::showRoleUpGradeEvent(RoleColorType color, SkillNo no) {
     if (input != Input::All && !awaited)
         return;
     input = Input::All;
-    removeGuides();
+    removeGuideUpGradePage();
     if (data().haveTheRoleSkillActive(color, no)) {
         openSkillDialog(color, no, RoleUpOpener::RoleHub, this);
     } else {

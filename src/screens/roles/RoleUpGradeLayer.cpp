@@ -22,11 +22,7 @@ void lowerHubFlags() {
 RoleUpGradeLayer::RoleUpGradeLayer() : Popup(res::layout::kRoleHub) {}
 
 void RoleUpGradeLayer::build() {
-    find("color_bg")->setVisible(false);
-    initHeaderView();
-    initFooterView();
-    initPaging();
-    initContentView();
+    initAllView();
     updateUpGradeNumTip();
     updatePersonThing();
     schedule("updatePersonThing", 1, [this] { updatePersonThing(); });
@@ -38,6 +34,14 @@ void RoleUpGradeLayer::build() {
 void RoleUpGradeLayer::onCleanup() {
     Popup::onCleanup();
     lowerHubFlags();
+}
+
+void RoleUpGradeLayer::initAllView() {
+    find("color_bg")->setVisible(false);
+    initHeaderView();
+    initFooterView();
+    initPaging();
+    initContentView();
 }
 
 void RoleUpGradeLayer::initHeaderView() {

@@ -41,6 +41,7 @@ private:
 
     void build() override;
     void onCleanup() override;
+    void initAllView();
     void initHeaderView();
     void updatePersonThing();
     void showLuckChongView();
@@ -52,6 +53,8 @@ private:
     // Tabs and pages (RoleHubPages.cpp)
 
     void initFooterView();
+    /// A tab was tapped.
+    void changeRolePageEvent(RoleColorType color);
     void initPaging();
     void showPointPage(RoleColorType color);
     void scrollToPointPage(RoleColorType color);
@@ -75,7 +78,7 @@ private:
 
     void showGuideUpgradePage();
     void showButtonGuide(const Node* button);
-    void removeGuides();
+    void removeGuideUpGradePage();
 
     CurrencyHeader header;
     ui::PageView* rolePageView = nullptr;

@@ -30,7 +30,7 @@ void RoleUpLayer::build() {
     updateFooterViewData(0);
     if (skill) {
         initHeaderViewData();
-        showSkill();
+        initContentViewData();
     } else {
         for (const char* name : {"degree_bg", "attack_item_bg", "specia_item_bg"})
             find(name)->setVisible(false);

@@ -24,7 +24,8 @@ private:
 
     void showColors();
     void initHeaderViewData();
-    void showSkill();
+    /// The skill's degree, power, costs and looks; at opening, and again after each upgrade.
+    void initContentViewData();
     void updateProgressView();
     void showCosts();
     void updatePetDegreeIconView();

@@ -117,7 +117,7 @@ void RoleUpLayer::upgradeEffect(int powerGain) {
 }
 
 void RoleUpLayer::updateRoleView() {
-    showSkill();
+    initContentViewData();
     if (auto* hub = dynamic_cast<RoleUpGradeLayer*>(openerLayer.get()))
         hub->updateUpGradeNumTip();
     ResManager::getInstance().commitDataToFile(kUserDocument);

@@ -72,7 +72,7 @@ void RoleUpLayer::initHeaderViewData() {
         setPicture(holder, "skill_icon", skill->icon());
 }
 
-void RoleUpLayer::showSkill() {
+void RoleUpLayer::initContentViewData() {
     find<ui::Text>("degree_num")->setNumber(degree());
     find<ui::Text>("attack")->setNumber(data().number(skill->powerKey()));
     updateProgressView();

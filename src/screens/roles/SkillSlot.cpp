@@ -17,9 +17,8 @@ void SkillSlot::show(bool active) const {
     GameDataManager& data = GameDataManager::getInstance();
     const int degree = data.number(skill().degreeKey());
 
-    auto* name = item->find<ui::Text>("role_name");
-    name->setText(data.getChineseWord(active ? skill().name : ChineseKey::RupRoleUnown));
-    name->setX(activeNameX + (active ? 0 : kLockedNameShift));
+    item->find<ui::Text>("role_name")->setText(data.getChineseWord(active ? skill().name : ChineseKey::RupRoleUnown));
+    reLayoutRoleNamePos(active);
     item->find<ui::ImageView>("role_icon")
         ->setPicture(active ? GameDataManager::getRoleIconImg(skill().color, skill().no, degree)
                             : skill().lockedPicture(kMaxGrade));
@@ -28,6 +27,10 @@ void SkillSlot::show(bool active) const {
     button()->setVisible(active);
     item->find("statBg")->setVisible(!active);
     item->find("lock")->setVisible(!active);
+}
+
+void SkillSlot::reLayoutRoleNamePos(bool active) const {
+    item->find("role_name")->setX(activeNameX + (active ? 0 : kLockedNameShift));
 }
 
 void SkillSlot::setPulsing(bool pulsing) const {

@@ -19,6 +19,8 @@ public:
     void setPulsing(bool pulsing) const;
 
 private:
+    void reLayoutRoleNamePos(bool active) const;
+
     const Skill* shownSkill;
     Ref<ui::Widget> item;
     float activeNameX;
