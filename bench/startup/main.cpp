@@ -1,9 +1,11 @@
 // Starts the game as the desktop program does, but draws with SDL's software renderer at 480 x 800 in place of the
-// window, and reports the time from the start of the process to its first drawn frame and to the hall's.
+// window, and reports the time from the start of the process to its first drawn frame and to the hall's. With
+// --no-asset-check it leaves out the check of the assets that the program makes before it opens its window.
 
 #include "engine/audio/Audio.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "platform/desktop/AssetCheck.h"
 #include "platform/desktop/Session.h"
 #include "platform/desktop/Toast.h"
 #include "shell/SceneManager.h"
@@ -13,6 +15,7 @@
 #include <fmt/core.h>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <thread>
 #include <unistd.h>
 
@@ -71,11 +74,14 @@ Moments playToHall(Renderer& renderer, Clock::time_point start) {
 } // namespace
 } // namespace vork::bench
 
-int main() {
+int main(int argc, char** argv) {
     using namespace vork;
     const auto entered = bench::Clock::now();
     const bench::Milliseconds beforeMain = bench::sinceProcessStart();
+    const bool checksAssets = argc < 2 || std::string_view(argv[1]) != "--no-asset-check";
     try {
+        if (checksAssets)
+            requireIntactAssets();
         const test::TempDir saves;
         audio::openDevice();
         bench::Moments moments;

@@ -7,7 +7,8 @@
 namespace vork {
 namespace {
 
-constexpr const char* kServicePhone = "0000000000";
+/// The customer-service telephone number, chosen when the game is built; without one the settings screen shows none.
+constexpr const char* kServicePhone = VORK_SERVICE_PHONE;
 
 /// A difficulty list that gives `levels` levels the same value.
 std::string perLevel(int value, int levels) {

@@ -44,7 +44,28 @@ TEST_F(Bakery, RemovesItsOwnStaleFilesOnly) {
     writeFile(options.output / "ui/notes.txt", "mine");
     sources["art/a.svg"] = square("ui/b.png", "red");
     EXPECT_THAT(bake(sources, options), Did(0, 0, 1));
-    EXPECT_THAT(listFiles(options.output), ElementsAre("ui/b.png", "ui/notes.txt"));
+    EXPECT_THAT(listFiles(options.output), ElementsAre("manifest.txt", "ui/b.png", "ui/notes.txt"));
+}
+
+TEST_F(Bakery, ListsWhatItMadeInItsManifest) {
+    const auto manifest = [&] { return readFile(options.output / "manifest.txt"); };
+    const auto line = [&](const std::string& file) {
+        return std::to_string(fs::file_size(options.output / file)) + " " + file;
+    };
+    bake(sources, options);
+    writeFile(options.output / "ui/notes.txt", "mine");
+    EXPECT_THAT(manifest(),
+                MatchesRegex("[0-9a-f]{16} " + line("ui/a.png") + "\n[0-9a-f]{16} " + line("ui/b.png") + "\n"));
+
+    const std::string before = manifest();
+    sources["art/palette.json"] = R"({"ink": "#456"})";
+    bake(sources, options);
+    EXPECT_NE(manifest().substr(0, 16), before.substr(0, 16));
+    EXPECT_EQ(manifest().substr(manifest().find('\n')), before.substr(before.find('\n')));
+
+    fs::remove(options.output / "manifest.txt");
+    EXPECT_THAT(bake(sources, options), Did(0, 0, 0));
+    EXPECT_NE(manifest(), before);
 }
 
 TEST_F(Bakery, KeepsFailingUntilTheSourceIsMended) {

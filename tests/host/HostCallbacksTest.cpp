@@ -48,6 +48,9 @@ TEST_F(HostCallbacks, APushChangesWhatItMayAndAlwaysSaves) {
 
 TEST_F(HostCallbacks, TheHostReachesOnlyTheKeysOfItsContract) {
     restart();
+    // A new player has the service number that the game was built with, which may be none.
+    EXPECT_EQ(JniDataManager::queryUserInfo(199), VORK_SERVICE_PHONE);
+    JniDataManager::updateUserInfo(199, 3, "5550100");
     std::vector<int> readable;
     std::vector<int> writable;
     for (int key = 90; key < 260; ++key) {

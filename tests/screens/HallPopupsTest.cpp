@@ -83,15 +83,25 @@ TEST_F(Settings, TheSwitchesActAtOnceAndOutliveARestart) {
 }
 
 TEST_F(Settings, ShowThePlayerAndLeadToTheStoryAndThePhone) {
-    startAt(3, {{"id", "4711"}});
+    startAt(3, {{"id", "4711"}, {"game_phone", "5550100"}});
     open("setting_btn");
     EXPECT_EQ(game->text("uid"), "4711");
+    EXPECT_EQ(game->text("link_phone"), "5550100");
+    EXPECT_TRUE(game->isShown("link_phone_label"));
     open("st_story");
     EXPECT_THAT(game->text("story"), ::testing::HasSubstr("garden"));
     game->tap("close");
     EXPECT_THAT(game->popups(), ElementsAre(LayerType::Settings));
     game->tap("link_phone");
     EXPECT_EQ(takeCallsTo("callGameProductPhone").size(), 1);
+}
+
+TEST_F(Settings, LeaveOutTheContactLineWithoutANumber) {
+    startAt(3, {{"game_phone", ""}});
+    open("setting_btn");
+    EXPECT_FALSE(game->isShown("link_phone_label"));
+    EXPECT_FALSE(game->isShown("link_phone"));
+    EXPECT_EQ(game->value("game_phone"), "");
 }
 
 class Notice : public HallTest {};

@@ -1,5 +1,6 @@
 #include "Bakery.h"
 
+#include "Manifest.h"
 #include "Plan.h"
 #include "base/Error.h"
 #include "base/Parallel.h"
@@ -119,12 +120,19 @@ int removeStale(const std::vector<Job>& jobs, const fs::path& folder, Ledger& le
     }));
 }
 
+std::vector<std::string> outputsOf(const std::vector<Job>& jobs) {
+    std::vector<std::string> outputs;
+    for (const Job& job : jobs)
+        outputs.insert(outputs.end(), job.outputs.begin(), job.outputs.end());
+    return outputs;
+}
+
 } // namespace
 
 BakeReport bake(const Sources& sources, const BakeOptions& options) {
     const std::string sourcesKey = keyOf(sources, options.version);
     Ledger ledger = Ledger::read(options.output);
-    if (ledger.sourcesKey == sourcesKey)
+    if (ledger.sourcesKey == sourcesKey && fs::exists(options.output / kManifestFile))
         return {};
     ledger.sourcesKey.clear();
 
@@ -133,6 +141,7 @@ BakeReport bake(const Sources& sources, const BakeOptions& options) {
     runChangedJobs(plan.jobs, options, ledger, report);
     if (report.errors.empty()) {
         report.removed = removeStale(plan.jobs, options.output, ledger);
+        writeManifest(options.output, outputsOf(plan.jobs));
         ledger.sourcesKey = sourcesKey;
     }
     ledger.write(options.output);

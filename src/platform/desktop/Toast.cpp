@@ -1,5 +1,6 @@
 #include "platform/desktop/Toast.h"
 
+#include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -51,6 +52,7 @@ void showToast(const std::string& text) {
         earlier->removeFromParent();
     if (text.empty())
         return;
+    log::info("notice: " + text);
 
     const Ref<Node> pill = makePill(text);
     pill->setName(kNodeName);

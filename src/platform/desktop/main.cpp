@@ -1,10 +1,11 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
-#include "engine/files/Files.h"
+#include "platform/desktop/AssetCheck.h"
+#include "platform/desktop/QuitOnSecondPress.h"
+#include "platform/desktop/Refusal.h"
 #include "platform/desktop/Session.h"
 #include "platform/desktop/Toast.h"
 #include "platform/desktop/Window.h"
-#include "shell/ResourceNames.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -15,16 +16,14 @@ namespace {
 constexpr int kUsageError = 2;
 
 void play(const std::filesystem::path& saveFolder) {
-    if (!files::exists(res::font::kText))
-        throw std::runtime_error("the game's assets are missing from " + files::assetRoot().string() +
-                                 " (./play.sh builds them)");
+    requireIntactAssets();
     Window window("Vork");
     window.setIcon("ui/window_icon.png");
     audio::openDevice();
     {
         Session session({.saveFolder = saveFolder.empty() ? DesktopHost::defaultSaveFolder() : saveFolder,
                          .toast = showToast,
-                         .quit = [&window] { window.close(); }},
+                         .quit = QuitOnSecondPress([&window] { window.close(); }, showToast)},
                         std::nullopt);
         window.onMinimised = [&session](bool minimised) {
             if (minimised) {
@@ -49,8 +48,10 @@ int main(int argc, char** argv) {
                          "vork");
         std::string saveFolder;
         bool verbose = false;
+        bool checkAssets = false;
         options.add_option("--save-dir", saveFolder, "Keep the saves in this folder")->type_name("DIR");
         options.add_flag("--verbose", verbose, "Print the engine's log");
+        options.add_flag("--check-assets", checkAssets, "Check every asset, print those missing or damaged, and quit");
         options.set_version_flag("--version", "Vork " VORK_VERSION);
         try {
             options.parse(argc, argv);
@@ -58,6 +59,8 @@ int main(int argc, char** argv) {
             return options.exit(answered);
         }
         vork::log::setVerbose(verbose);
+        if (checkAssets)
+            return vork::reportAssets(stdout) ? EXIT_SUCCESS : EXIT_FAILURE;
         vork::play(saveFolder);
         return EXIT_SUCCESS;
     } catch (const CLI::ParseError& error) {
@@ -65,6 +68,7 @@ int main(int argc, char** argv) {
         return vork::kUsageError;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "vork: %s\n", error.what());
+        vork::showRefusal(error.what());
         return EXIT_FAILURE;
     }
 }

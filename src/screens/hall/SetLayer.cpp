@@ -24,7 +24,11 @@ void SetLayer::build() {
 void SetLayer::initViewData() {
     GameDataManager& data = GameDataManager::getInstance();
     find<ui::Text>("version")->setText("V" + JniDataManager::getInstance().getSystemVersion());
-    find<ui::Text>("link_phone")->setText(data.getUserData(UserDataKey::GamePhone));
+    const std::string phone = data.getUserData(UserDataKey::GamePhone);
+    find<ui::Text>("link_phone")->setText(phone);
+    // Without a number the contact line is left out, and its place stays empty.
+    for (const char* part : {"link_phone_label", "link_phone"})
+        find(part)->setVisible(!phone.empty());
     find<ui::Text>("uid")->setText(data.getUserData(UserDataKey::Id));
 }
 
