@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The game's program: what it refuses, that it runs once installed, and that a signal saves before it quits.
+# The game's program: what it refuses, and that it says so in a message box too; that it runs once installed, and that
+# a signal saves before it quits.
 source "$(dirname "$0")/common.sh"
 
 # refuses WORDS COMMAND...: the command fails with one line that holds the words.
@@ -9,11 +10,35 @@ refuses() {
     [[ $said == *"$1"* && $said != *$'\n'* ]] || fail "expected one line with \"$1\", got: $said"
 }
 
+# Sets $box to the message box that the program shows.
+find_box() {
+    local candidate
+    kill -0 "$pid" 2>/dev/null || fail "the program ended without showing a message box"
+    # SDL names its message boxes in a form that a search by name does not read.
+    for candidate in $(xdotool search --onlyvisible --class '' 2>/dev/null); do
+        [ "$(xdotool getwindowname "$candidate" 2>/dev/null)" != "Vork cannot start" ] || { box=$candidate && return; }
+    done
+    return 1
+}
+
+# refuses_in_box WORDS COMMAND...: as refuses, and the command waits for its message box to be closed before it fails.
+refuses_in_box() {
+    "${@:2}" 2>"$scratch/said" &
+    pid=$!
+    eventually find_box
+    xdotool windowfocus --sync "$box" key Return
+    wait "$pid" && fail "accepted: ${*:2}"
+    pid=
+    local said
+    said=$(<"$scratch/said")
+    [[ $said == *"$1"* && $said != *$'\n'* ]] || fail "expected one line with \"$1\", got: $said"
+}
+
 saves=$scratch/saves
 refuses --fast "$build/vork" --fast
 refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY "$build/vork" --save-dir "$saves"
 cp "$build/vork" "$scratch/"
-refuses "assets are missing" "$scratch/vork" --save-dir "$saves"
+refuses_in_box "assets are missing" "$scratch/vork" --save-dir "$saves"
 
 cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
 [[ $("$scratch/prefix/bin/vork" --version) == "Vork "[0-9]* ]] || fail "the installed program does not tell its version"
@@ -26,7 +51,9 @@ for signal in TERM INT; do
     launch_log=$scratch/log launch Vork env --default-signal=INT "$scratch/prefix/bin/vork" --save-dir "$saves" --verbose
     eventually grep -qs 'event(First_Map)' "$scratch/log"
     ! grep 'missing asset' "$scratch/log" || fail "the installed game misses assets"
-    refuses "$saves" "$build/vork" --save-dir "$saves"
+    game=$pid
+    refuses_in_box "$saves" "$build/vork" --save-dir "$saves"
+    pid=$game
     kill -$signal "$pid"
     finish
     grep -qE '"exit_game_check": ?"0"' "$saves/userinfo4_6.json" || fail "SIG$signal did not save"

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Escape at the hall saves at once, but quits only when pressed twice within two seconds: the first press tells how to
+# quit and play goes on. The same over a dialog of the hall.
+source "$(dirname "$0")/common.sh"
+saves=$scratch/saves
+log=$scratch/log
+notice="notice: Press Escape again to quit"
+
+click() {
+    xdotool mousemove --window "$window" "${1%,*}" "${1#*,}" mousedown 1 mouseup 1 || fail "the window is gone"
+}
+
+escape() {
+    xdotool windowfocus --sync "$window" key Escape || fail "the window is gone"
+}
+
+notices() {
+    grep -cF "$notice" "$log" || true
+}
+
+told() {
+    [ "$(notices)" -ge "$1" ]
+}
+
+saved() {
+    grep -qE "\"$1\": ?\"$2\"" "$saves/userinfo4_6.json"
+}
+
+# A player who has won the first level, at the hall, with the welcome gift closed.
+start() {
+    rm -rf "$saves"
+    "$build/vork-drive" --save-dir "$saves" --reached 2 </dev/null >/dev/null
+    : >"$log"
+    launch Vork sh -c 'exec "$0" --verbose --save-dir "$1" 2>>"$2"' "$build/vork" "$saves" "$log"
+    eventually grep -qF 'event(First_Map)' "$log"
+    until grep -qF 'event(First_Charge, {operate=close' "$log"; do
+        click 438,142
+        sleep 0.5
+    done
+}
+
+# pressed_once: one press saved, said how to quit and left the game running.
+pressed_once() {
+    eventually told "$1"
+    saved exit_game_check 0 || fail "Escape did not save"
+    sleep 2.5
+    kill -0 "$pid" 2>/dev/null || fail "one Escape quit the game"
+    [ "$(notices)" -eq "$1" ] || fail "one Escape told more than once"
+}
+
+# quits_on_two: two presses in a row quit, with the game saved.
+quits_on_two() {
+    rm "$saves/userinfo4_6.json"
+    escape
+    escape
+    finish
+    saved exit_game_check 0 || fail "quitting with Escape did not save"
+    saved passLevel 2 || fail "quitting with Escape lost the level reached"
+}
+
+# On the bare hall.
+start
+escape
+pressed_once 1
+escape
+pressed_once 2
+quits_on_two
+
+# Over the skill selection, which the second level's button opens.
+start
+until grep -qF 'event(start_game, First_Game)' "$log"; do
+    click 156,590
+    sleep 0.5
+done
+sleep 1
+escape
+pressed_once 1
+quits_on_two
