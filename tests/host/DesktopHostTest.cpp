@@ -131,5 +131,14 @@ TEST_F(Desktop, HandsToastsQuitAndEveryCallToItsOwner) {
                                       "paid(bag, 0.5, 3)", "thirdLogout()"));
 }
 
+TEST_F(Desktop, TellsTheSupportLineRatherThanCallingIt) {
+    restart();
+    data().updateUserData(UserDataKey::GamePhone, "");
+    bridge().callGamePhone();
+    data().updateUserData(UserDataKey::GamePhone, "5550100");
+    bridge().callGamePhone();
+    EXPECT_THAT(toasts, ElementsAre("There is no support line for this edition of Vork.", HasSubstr("5550100")));
+}
+
 } // namespace
 } // namespace vork::test

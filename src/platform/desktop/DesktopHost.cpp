@@ -28,6 +28,12 @@ void push(UserDataKey key, const std::string& value) {
     JniDataManager::updateUserInfo(static_cast<int>(key), static_cast<int>(PushOp::Set), value);
 }
 
+/// The desktop cannot dial, so it tells the number that the settings screen shows.
+std::string phoneNotice() {
+    const std::string phone = JniDataManager::queryUserInfo(static_cast<int>(UserDataKey::GamePhone));
+    return phone.empty() ? kNoPhoneNotice : fmt::format("Vork's support line is {}.", phone);
+}
+
 /// Vouches for the clock. Otherwise energy stands still after a normal exit, until the next trip to the background.
 void allowEnergyCatchUp() {
     push(UserDataKey::SysTimePowerCheck, "1");
@@ -68,7 +74,7 @@ Value DesktopHost::call(HostMethod method, const HostArguments& arguments) {
     case HostMethod::GetSystemVersionCode: return VORK_VERSION;
     case HostMethod::SaveUserInfo: save(text(0), text(1)); break;
     case HostMethod::ShowToast: toast(text(0)); break;
-    case HostMethod::CallGameProductPhone: toast(kNoPhoneNotice); break;
+    case HostMethod::CallGameProductPhone: toast(phoneNotice()); break;
     case HostMethod::OpenFeedBack: toast(kNoFeedbackNotice); break;
     case HostMethod::Register: registerPlayer(); break;
     case HostMethod::Login: allowEnergyCatchUp(); break;
