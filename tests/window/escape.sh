@@ -22,6 +22,14 @@ told() {
     [ "$(notices)" -ge "$1" ]
 }
 
+# clicked X,Y LINE: clicks there, unless the log holds the line that the click leads to.
+clicked() {
+    grep -qF "$2" "$log" && return
+    click "$1"
+    sleep 0.5
+    return 1
+}
+
 saved() {
     grep -qE "\"$1\": ?\"$2\"" "$saves/userinfo4_6.json"
 }
@@ -33,10 +41,7 @@ start() {
     : >"$log"
     launch Vork sh -c 'exec "$0" --verbose --save-dir "$1" 2>>"$2"' "$build/vork" "$saves" "$log"
     eventually grep -qF 'event(First_Map)' "$log"
-    until grep -qF 'event(First_Charge, {operate=close' "$log"; do
-        click 438,142
-        sleep 0.5
-    done
+    eventually clicked 438,142 'event(First_Charge, {operate=close'
 }
 
 # pressed_once: one press saved, said how to quit and left the game running.
@@ -68,10 +73,7 @@ quits_on_two
 
 # Over the skill selection, which the second level's button opens.
 start
-until grep -qF 'event(start_game, First_Game)' "$log"; do
-    click 156,590
-    sleep 0.5
-done
+eventually clicked 156,590 'event(start_game, First_Game)'
 sleep 1
 escape
 pressed_once 1
