@@ -104,6 +104,13 @@ TEST_F(Settings, LeaveOutTheContactLineWithoutANumber) {
     EXPECT_EQ(game->value("game_phone"), "");
 }
 
+TEST_F(Settings, TakeTheStandInThatEarlierBuildsSavedForNoNumber) {
+    startAt(3, {{"game_phone", "0000000000"}});
+    open("setting_btn");
+    EXPECT_FALSE(game->isShown("link_phone"));
+    EXPECT_EQ(game->value("game_phone"), "");
+}
+
 class Notice : public HallTest {};
 
 TEST_F(Notice, SaysWhatItsKindAsksFor) {
