@@ -55,7 +55,7 @@ TEST_F(Bakery, ListsWhatItMadeInItsManifest) {
     bake(sources, options);
     writeFile(options.output / "ui/notes.txt", "mine");
     EXPECT_THAT(manifest(),
-                MatchesRegex("[0-9a-f]{16} " + line("ui/a.png") + "\n[0-9a-f]{16} " + line("ui/b.png") + "\n"));
+                MatchesRegex("[0-9a-f]{16} " + line("ui/a.png") + "\n[0-9a-f]{16} " + line("ui/b.png") + "\nend 2\n"));
 
     const std::string before = manifest();
     sources["art/palette.json"] = R"({"ink": "#456"})";

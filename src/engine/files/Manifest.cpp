@@ -10,6 +10,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <xxhash.h>
 
 namespace vork::files {
@@ -23,6 +24,7 @@ struct Entry {
 
 constexpr std::size_t kChecksumDigits = 16;
 constexpr std::size_t kChunk = 1 << 16;
+constexpr std::string_view kEnd = "end ";
 
 /// "checksum size path"; the path may hold spaces.
 std::optional<Entry> parseLine(const std::string& line) {
@@ -40,6 +42,14 @@ std::optional<Entry> parseLine(const std::string& line) {
     return entry;
 }
 
+/// "end N", the manifest's last line.
+std::optional<std::size_t> countIn(const std::string& line) {
+    std::size_t count = 0;
+    const char* const end = line.data() + line.size();
+    const auto parsed = std::from_chars(line.data() + kEnd.size(), end, count);
+    return parsed.ec == std::errc() && parsed.ptr == end ? std::optional(count) : std::nullopt;
+}
+
 /// The entries, or why there are none.
 std::vector<Entry> readManifest(const std::filesystem::path& folder, std::string& problem) {
     std::vector<Entry> entries;
@@ -54,8 +64,13 @@ std::vector<Entry> readManifest(const std::filesystem::path& folder, std::string
         return entries;
     }
     int number = 0;
-    for (std::string line; std::getline(in, line);) {
+    std::optional<std::size_t> listed;
+    for (std::string line; !listed && std::getline(in, line);) {
         ++number;
+        if (line.starts_with(kEnd)) {
+            listed = countIn(line);
+            continue;
+        }
         std::optional<Entry> entry = parseLine(line);
         if (!entry) {
             problem = fmt::format("line {} of {} is not \"checksum size path\"", number, kManifestFile);
@@ -63,7 +78,10 @@ std::vector<Entry> readManifest(const std::filesystem::path& folder, std::string
         }
         entries.push_back(std::move(*entry));
     }
-    if (entries.empty())
+    std::string rest;
+    if (!listed || *listed != entries.size() || std::getline(in, rest))
+        problem = fmt::format("{} is not whole: it does not end with the number of files it lists", kManifestFile);
+    else if (entries.empty())
         problem = fmt::format("{} lists nothing", kManifestFile);
     return entries;
 }

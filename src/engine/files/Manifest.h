@@ -9,7 +9,8 @@
 namespace vork::files {
 
 /// The file of the asset folder that lists every other one, a line each: "checksum size path", where the checksum is
-/// sixteen hexadecimal digits of the 64-bit XXH3 of the file and the size is in bytes.
+/// sixteen hexadecimal digits of the 64-bit XXH3 of the file and the size is in bytes. A last line "end N" gives the
+/// number of files listed, so that a list cut short between two lines is told from a whole one.
 inline constexpr char kManifestFile[] = "manifest.txt";
 
 enum class Fault { Missing, WrongSize, WrongContent };
