@@ -1,6 +1,8 @@
 #include "data/UserKeys.h"
 
 #include <algorithm>
+#include <charconv>
+#include <climits>
 
 #include "shell/ResourceNames.h"
 
@@ -177,6 +179,15 @@ std::optional<std::string> UserKey::readerDefault() const {
     if (has(kMayBeAbsent))
         return std::nullopt;
     return olderSaveValue.value_or(firstRun);
+}
+
+bool isAmount(std::string_view text) {
+    long long amount = 0;
+    const char* end = text.data() + text.size();
+    if (text.empty() || !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    const auto [stop, failure] = std::from_chars(text.data(), end, amount);
+    return failure == std::errc() && stop == end && amount <= INT_MAX;
 }
 
 } // namespace vork

@@ -38,6 +38,9 @@ struct UserKey {
 /// The 140 stored values, in the order of their numbers.
 const std::vector<UserKey>& userKeys();
 
+/// A whole number from 0 to the largest int, as the game writes every amount.
+bool isAmount(std::string_view text);
+
 /// Null for a number without a storage key.
 const UserKey* findUserKey(UserDataKey key);
 

@@ -60,13 +60,6 @@ const Document* findDocument(std::string_view name) {
 constexpr char kResetNotice[] = "Some values in your save made no sense and have been reset.";
 /// Of a value that is told of, as it may be megabytes long.
 constexpr std::size_t kQuotedLength = 40;
-constexpr std::size_t kLongestAmount = 10;
-
-/// A whole number from 0 to the largest int, as the game writes every amount.
-bool isAmount(const std::string& text) {
-    return !text.empty() && text.size() <= kLongestAmount &&
-           std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; }) && std::stoll(text) <= INT_MAX;
-}
 
 /// An amount that the game could never have written, such as a negative level, would be played on as it stands, so
 /// it starts again from a new player's and the player is told.

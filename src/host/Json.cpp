@@ -2,6 +2,7 @@
 
 #include "engine/files/RapidJson.h"
 
+#include <set>
 #include <utility>
 
 namespace vork::json {
@@ -13,12 +14,15 @@ Parsed membersOf(const rapidjson::Value& object) {
     if (!object.IsObject())
         return {.error = "Not an object."};
     Parsed parsed;
+    std::set<std::string> names;
     for (const auto& member : object.GetObject()) {
+        std::string name(member.name.GetString(), member.name.GetStringLength());
+        if (!names.insert(name).second && parsed.firstRepeated.empty())
+            parsed.firstRepeated = name;
         if (member.value.IsString())
-            parsed.members.emplace(std::string(member.name.GetString(), member.name.GetStringLength()),
-                                   member.value.GetString());
+            parsed.members.emplace(std::move(name), member.value.GetString());
         else if (!std::exchange(parsed.skippedSome, true))
-            parsed.firstSkipped.assign(member.name.GetString(), member.name.GetStringLength());
+            parsed.firstSkipped = std::move(name);
     }
     return parsed;
 }

@@ -11,6 +11,8 @@ namespace vork::json {
 struct Parsed {
     /// The members that are strings, each cut at its first NUL. Of two with one name the first counts.
     StringMap members;
+    /// The name of the first member that is given more than once; empty when each is given once.
+    std::string firstRepeated;
     /// Whether there were members of other types, which are left out.
     bool skippedSome = false;
     /// The name of the first of them.

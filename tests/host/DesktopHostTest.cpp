@@ -63,7 +63,7 @@ TEST_F(Desktop, ARegisteredPlayerComesBackWithIdProgressAndATrustedClock) {
 
 TEST_F(Desktop, TroubleWithASaveIsShownAndLogged) {
     restart();
-    std::filesystem::create_directory(saves.path() / "userinfo4_6.json.tmp");
+    std::filesystem::create_symlink("/dev/full", saves.path() / "userinfo4_6.json.tmp");
     documents().commitDataToFile(kUserDocument);
     EXPECT_THAT(toasts, ElementsAre(HasSubstr("could not be saved")));
     EXPECT_THAT(log::problems(), ElementsAre(HasSubstr("userinfo4_6.json")));

@@ -1,97 +1,71 @@
 #include "platform/desktop/SaveStore.h"
 
+#include "engine/base/Log.h"
 #include "host/Json.h"
+#include "platform/desktop/SaveFiles.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fmt/core.h>
 
 #include <cerrno>
-#include <cstdio>
-#include <fstream>
-#include <memory>
-#include <sstream>
+#include <vector>
 
 namespace vork {
 namespace {
 
 namespace fs = std::filesystem;
+using saves::Judged;
+using Verdict = Judged::Verdict;
 
-constexpr char kDamagedNotice[] = "Your save was damaged and has been set aside.";
-constexpr char kRestoredNotice[] = "Your save could not be read, so the one before it was loaded.";
-constexpr char kUnreadableNotice[] = "Your save could not be read.";
 constexpr char kNotSavedNotice[] = "Your progress could not be saved. Check the disk and the save folder.";
+constexpr char kChangedNotice[] = "Your save was changed while you played, so it is kept beside the new one.";
+constexpr char kUnreadableNotice[] = "Your save could not be read, so this game will save nothing.";
+constexpr char kTakenNotice[] = "Another game now uses the save folder, so this one saves nothing more.";
 
-std::error_code lastError() {
-    return {errno, std::generic_category()};
+fs::path backupOf(fs::path file) {
+    return file += ".bak";
 }
 
-fs::path withSuffix(fs::path file, std::string_view suffix) {
-    return file += suffix;
+bool isSaveFile(const std::string& name) {
+    return name.ends_with(".json") || name.ends_with(".json.bak");
 }
 
-fs::path backupOf(const fs::path& file) {
-    return withSuffix(file, ".bak");
-}
-
-fs::path freeDamagedName(const fs::path& file) {
-    for (int number = 1;; ++number)
-        if (const fs::path name = withSuffix(file, fmt::format(".damaged-{}", number)); !fs::exists(name))
-            return name;
-}
-
-json::Parsed readDocument(const fs::path& file) {
-    const std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return {.error = lastError().message() + "."};
-    std::ostringstream text;
-    text << in.rdbuf();
-    json::Parsed parsed = json::read(text.str());
-    // The game writes only strings. A value of another type, as a hand-edited save may hold, would silently load as
-    // the value of a new player, such as level 1, and then be saved over.
-    if (parsed.skippedSome && parsed.error.empty())
-        parsed.error = fmt::format("The member \"{}\" is not a string.", parsed.firstSkipped);
-    return parsed;
-}
-
-/// Returns once the bytes are on the disk.
-void writeDurably(const fs::path& file, const std::string& text) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::fopen(file.c_str(), "wb"), std::fclose);
-    if (!out || std::fwrite(text.data(), 1, text.size(), out.get()) != text.size() || std::fflush(out.get()) != 0 ||
-        ::fsync(::fileno(out.get())) != 0)
-        throw fs::filesystem_error("cannot write", file, lastError());
-}
-
-/// Leaves the file itself in place, so that there is no moment without a save.
-void keepAsBackup(const fs::path& file) {
-    const fs::path fresh = withSuffix(backupOf(file), ".tmp");
-    fs::remove(fresh);
-    std::error_code noHardLinks;
-    fs::create_hard_link(file, fresh, noHardLinks);
-    if (noHardLinks)
-        fs::copy_file(file, fresh);
-    fs::rename(fresh, backupOf(file));
+/// Nothing when another game holds the lock. The system drops a lock when its process ends, however it ends; a file
+/// system without locks is used unlocked.
+std::optional<int> lockFolder(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    int handle = -1;
+    if (!error && (handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) < 0)
+        error = {errno, std::generic_category()};
+    if (error)
+        throw SaveFolderError(fmt::format("Cannot use the save folder {}: {}.", folder.string(), error.message()));
+    if (::flock(handle, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        ::close(handle);
+        return std::nullopt;
+    }
+    return handle;
 }
 
 } // namespace
 
 SaveStore::SaveStore(fs::path saveFolder, Complaint complaint)
     : folder(std::move(saveFolder)), complain(std::move(complaint)) {
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (!error && (folderHandle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) < 0)
-        error = lastError();
-    if (error)
-        throw SaveFolderError(fmt::format("Cannot use the save folder {}: {}.", folder.string(), error.message()));
-
-    // The system drops the lock when the process ends, however it ends. A file system without locks is used unlocked.
-    if (::flock(folderHandle, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        ::close(folderHandle);
+    const std::optional<int> handle = lockFolder(folder);
+    if (!handle)
         throw SaveFolderError(fmt::format(
             "Vork is already running with the saves in {}. Close that game, or choose another folder with --save-dir.",
             folder.string()));
+    folderHandle = *handle;
+    try {
+        checkEverySaveReads();
+    } catch (...) {
+        ::close(folderHandle);
+        throw;
     }
 }
 
@@ -100,50 +74,111 @@ SaveStore::~SaveStore() {
 }
 
 std::optional<StringMap> SaveStore::load(const std::string& name) {
-    const fs::path file = folder / (name + ".json");
-    std::optional<StringMap> members;
+    const fs::path file = fileOf(name);
+    const saves::Rules rules = saves::rulesFor(name);
+    Judged save;
+    Judged copy;
     try {
-        if ((members = readOrSetAside(file)))
-            return members;
-        if ((members = readOrSetAside(backupOf(file)))) {
-            complain(kRestoredNotice, fmt::format("restoring {} from {}", file.string(), backupOf(file).string()));
-            replace(file, *members);
-        }
-    } catch (const fs::filesystem_error& error) {
-        complain(kUnreadableNotice, fmt::format("cannot load {}: {}", file.string(), error.code().message()));
+        save = saves::judge(rules, saves::read(file));
+        copy = saves::judge(rules, saves::read(backupOf(file)));
+    } catch (const saves::SaveUnreadableError& error) {
+        stopped = true;
+        complain(kUnreadableNotice, error.what());
+        return std::nullopt;
     }
-    return members;
+
+    const saves::Choice choice = saves::choose(save, copy);
+    if (!choice.saveMayBeCopied)
+        notToBeCopied.insert(name);
+    if (!choice.notice.empty())
+        complain(choice.notice, "loading " + file.string());
+    try {
+        if (choice.setAsideSave)
+            setAside(file, save, choice.rewriteSave);
+        if (choice.rewriteSave && holdFolder())
+            replace(name, json::write(choice.members) + "\n", false);
+        if (choice.setAsideCopy)
+            setAside(backupOf(file), copy, false);
+    } catch (const fs::filesystem_error& error) {
+        complain(kNotSavedNotice, fmt::format("cannot mend the saves of {}: {}", file.string(), error.code().message()));
+    }
+    if (choice.source == saves::Choice::Source::Nothing)
+        return std::nullopt;
+    return choice.members;
 }
 
 void SaveStore::save(const std::string& name, const StringMap& members) {
-    const fs::path file = folder / (name + ".json");
+    if (stopped)
+        return;
     try {
-        replace(file, members);
+        if (!holdFolder())
+            return;
+        replace(name, json::write(members) + "\n", !notToBeCopied.contains(name));
+        notToBeCopied.erase(name);
     } catch (const fs::filesystem_error& error) {
-        complain(kNotSavedNotice, fmt::format("cannot save {}: {}", file.string(), error.code().message()));
+        complain(kNotSavedNotice, fmt::format("cannot save {}: {}", fileOf(name).string(), error.code().message()));
+    } catch (const std::exception& error) {
+        complain(kNotSavedNotice, fmt::format("cannot save {}: {}", fileOf(name).string(), error.what()));
     }
 }
 
-std::optional<StringMap> SaveStore::readOrSetAside(const fs::path& file) {
-    if (!fs::exists(file))
-        return std::nullopt;
-    json::Parsed parsed = readDocument(file);
-    if (parsed.error.empty())
-        return std::move(parsed.members);
-    const fs::path aside = freeDamagedName(file);
-    fs::rename(file, aside);
-    complain(kDamagedNotice, fmt::format("cannot read {}: {} It is kept as {}", file.string(), parsed.error,
-                                         aside.filename().string()));
-    return std::nullopt;
+fs::path SaveStore::fileOf(const std::string& name) const {
+    return folder / (name + ".json");
 }
 
-void SaveStore::replace(const fs::path& file, const StringMap& members) {
-    const fs::path fresh = withSuffix(file, ".tmp");
-    writeDurably(fresh, json::write(members) + "\n");
-    if (readOrSetAside(file))
-        keepAsBackup(file);
-    fs::rename(fresh, file);
-    ::fsync(folderHandle);
+void SaveStore::checkEverySaveReads() const {
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
+        if (isSaveFile(entry.path().filename().string()))
+            saves::read(entry.path());
+    if (error)
+        throw SaveFolderError(fmt::format("Cannot use the save folder {}: {}.", folder.string(), error.message()));
+}
+
+void SaveStore::setAside(const fs::path& file, const Judged& judged, bool keepFile) {
+    const fs::path aside = keepFile ? saves::keepAside(file) : saves::setAside(file);
+    log::problem(fmt::format("{} is not sound: {} It is kept as {}", file.string(), judged.fault,
+                             aside.filename().string()));
+}
+
+bool SaveStore::holdFolder() {
+    struct stat here {};
+    struct stat held {};
+    if (::stat(folder.c_str(), &here) == 0 && ::fstat(folderHandle, &held) == 0 && here.st_dev == held.st_dev &&
+        here.st_ino == held.st_ino)
+        return true;
+    // The folder was removed, or replaced, while the game ran.
+    const std::optional<int> handle = lockFolder(folder);
+    if (!handle) {
+        stopped = true;
+        complain(kTakenNotice, fmt::format("another game has taken {} over; saving no more", folder.string()));
+        return false;
+    }
+    ::close(folderHandle);
+    folderHandle = *handle;
+    return true;
+}
+
+void SaveStore::replace(const std::string& name, const std::string& bytes, bool mayCopy) {
+    const fs::path file = fileOf(name);
+    // A save that is a link, into a synced folder say, is written where it leads.
+    const fs::path target = saves::linkTarget(file);
+    const fs::path fresh = fs::path(target) += ".tmp";
+    saves::clearWay(fresh);
+    saves::writeDurably(fresh, bytes);
+    if (mayCopy) {
+        const Judged current = saves::judge(saves::rulesFor(name), saves::read(file));
+        if (current.verdict == Verdict::Sound) {
+            saves::keepAsCopy(target, backupOf(file));
+        } else if (current.verdict != Verdict::Missing) {
+            setAside(file, current, true);
+            complain(kChangedNotice, "saving " + file.string());
+        }
+    }
+    fs::rename(fresh, target);
+    saves::syncFolder(target.parent_path());
+    if (target.parent_path() != folder)
+        saves::syncFolder(folder);
 }
 
 } // namespace vork

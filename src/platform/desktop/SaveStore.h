@@ -1,10 +1,12 @@
 #pragma once
 
 #include "data/StringMap.h"
+#include "platform/desktop/SaveChoice.h"
 
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -17,32 +19,40 @@ public:
 };
 
 /// Documents as files in one folder, which it locks against other games. `<name>.json` is only ever replaced whole,
-/// by a file that is already on the disk, and the one before it stays as `<name>.json.bak`. A file that cannot be
-/// read is moved aside to `<name>.json.damaged-N`, so nothing of the player's is overwritten.
+/// by a file that is already on the disk, and the sound one before it stays as `<name>.json.bak`. A file that is not
+/// sound is kept aside as `<name>.json.damaged-N`, so nothing of the player's is overwritten or deleted.
 class SaveStore {
 public:
     /// Told of trouble: a line for the player, and one that names the file and the cause.
     using Complaint = std::function<void(const std::string& notice, const std::string& detail)>;
 
-    /// Throws `SaveFolderError`.
+    /// Throws `SaveFolderError`, and `saves::SaveUnreadableError` when the system will not let a save be read.
     SaveStore(std::filesystem::path folder, Complaint complain);
     ~SaveStore();
     SaveStore(const SaveStore&) = delete;
     SaveStore& operator=(const SaveStore&) = delete;
 
-    /// The newest good copy; nothing when there is none.
+    /// The newest sound progress; nothing when there is none.
     std::optional<StringMap> load(const std::string& name);
     /// When this fails it complains, and the files keep what was saved before.
     void save(const std::string& name, const StringMap& members);
 
 private:
-    std::optional<StringMap> readOrSetAside(const std::filesystem::path& file);
-    void replace(const std::filesystem::path& file, const StringMap& members);
+    std::filesystem::path fileOf(const std::string& name) const;
+    void checkEverySaveReads() const;
+    void setAside(const std::filesystem::path& file, const saves::Judged& judged, bool keepFile);
+    /// False when another game has taken the folder over.
+    bool holdFolder();
+    void replace(const std::string& name, const std::string& bytes, bool mayCopy);
 
     std::filesystem::path folder;
     Complaint complain;
     /// The open folder, which carries the lock.
     int folderHandle = -1;
+    /// Documents whose save was repaired or restored from a repaired copy, and so must not become the copy.
+    std::set<std::string> notToBeCopied;
+    /// Another game took the folder over.
+    bool stopped = false;
 };
 
 } // namespace vork

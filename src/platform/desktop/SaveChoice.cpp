@@ -1,0 +1,184 @@
+#include "platform/desktop/SaveChoice.h"
+
+#include "data/UserKeys.h"
+#include "host/Json.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cstdlib>
+#include <set>
+#include <vector>
+
+namespace vork::saves {
+namespace {
+
+using Verdict = Judged::Verdict;
+
+/// Of a value that is quoted, as it may be megabytes long.
+constexpr std::size_t kQuotedLength = 40;
+
+constexpr char kRestoredNotice[] = "Your save could not be read, so the copy before it was loaded.";
+constexpr char kRepairedNotice[] = "Some values in your save made no sense and have been reset.";
+constexpr char kFurtherCopyNotice[] =
+    "Some values in your save made no sense, so the copy before it, which had got further, was loaded.";
+constexpr char kLostNotice[] = "Your save could not be read, so a new game begins.";
+constexpr char kMissingNotice[] = "Your save was missing, so the copy before it was loaded.";
+constexpr char kCopyNotice[] = "The copy before your save could not be read.";
+constexpr char kKeptNotice[] = " The file as it was is kept beside the save.";
+
+bool isCounter(const std::string& member) {
+    static const std::set<std::string> counters = [] {
+        std::set<std::string> names;
+        for (const UserKey& key : userKeys())
+            if (key.has(UserKey::kCounter))
+                names.insert(key.storageKey);
+        return names;
+    }();
+    return counters.contains(member);
+}
+
+bool isAnyMember(const std::string&) {
+    return true;
+}
+
+/// Every game played counts.
+long long sumOfAmounts(const StringMap& members) {
+    long long sum = 0;
+    for (const auto& [name, value] : members)
+        sum += std::atoll(value.c_str());
+    return sum;
+}
+
+/// Only checks the form of each sequence, which is enough to tell text from other bytes.
+bool isUtf8(std::string_view text) {
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    for (std::size_t at = 0; at < text.size();) {
+        const unsigned lead = byte(at);
+        const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        if (length == 0 || at + length > text.size())
+            return false;
+        for (std::size_t next = at + 1; next < at + length; ++next)
+            if ((byte(next) >> 6) != 0x2)
+                return false;
+        at += length;
+    }
+    return true;
+}
+
+std::string quoted(const std::string& value) {
+    return fmt::format("\"{}{}\"", value.substr(0, kQuotedLength), value.size() > kQuotedLength ? "..." : "");
+}
+
+Judged damaged(std::string fault) {
+    return {.verdict = Verdict::Damaged, .fault = std::move(fault)};
+}
+
+/// Leaves out the members that the game could not have written.
+std::vector<std::string> leaveOutBadMembers(const Rules& rules, StringMap& members) {
+    std::vector<std::string> faults;
+    for (auto member = members.begin(); member != members.end();) {
+        const auto& [name, value] = *member;
+        const bool isText = isUtf8(value);
+        if (isText && (value.empty() || !rules.holdsAmount || !rules.holdsAmount(name) || isAmount(value))) {
+            ++member;
+            continue;
+        }
+        faults.push_back(fmt::format("\"{}\" is {}", name, isText ? quoted(value) + ", not an amount" : "not text"));
+        member = members.erase(member);
+    }
+    return faults;
+}
+
+/// Whether the choice goes with the save or with the copy.
+bool copyWins(const Judged& save, const Judged& copy) {
+    const auto usable = [](const Judged& judged) {
+        return judged.verdict == Verdict::Sound || judged.verdict == Verdict::Repaired;
+    };
+    if (!usable(copy))
+        return false;
+    return !usable(save) || copy.progress > save.progress;
+}
+
+std::string noticeOf(const Choice& choice, const Judged& save, const Judged& copy) {
+    using Source = Choice::Source;
+    if (save.verdict == Verdict::Sound)
+        return choice.setAsideCopy ? std::string(kCopyNotice) + kKeptNotice : "";
+    if (choice.source == Source::Save)
+        return std::string(kRepairedNotice) + kKeptNotice;
+    if (choice.source == Source::Nothing)
+        return choice.setAsideSave || choice.setAsideCopy ? std::string(kLostNotice) + kKeptNotice : "";
+    const std::string why = save.verdict == Verdict::Missing    ? kMissingNotice
+                            : save.verdict == Verdict::Repaired ? kFurtherCopyNotice
+                                                                : kRestoredNotice;
+    const bool keptSome = choice.setAsideSave || choice.setAsideCopy;
+    return why + (copy.verdict == Verdict::Repaired ? " Some of its values have been reset." : "") +
+           (keptSome ? kKeptNotice : "");
+}
+
+} // namespace
+
+Rules rulesFor(std::string_view document) {
+    if (document == "userinfo4_6")
+        return {.progress = "passLevel", .holdsAmount = isCounter};
+    if (document == "levelCount")
+        return {.holdsAmount = isAnyMember, .measure = sumOfAmounts};
+    return {};
+}
+
+Judged judge(const Rules& rules, const Found& file) {
+    if (file.state == Found::State::Missing)
+        return {};
+    if (file.state == Found::State::Unfit)
+        return damaged(file.fault);
+    json::Parsed parsed = json::read(file.bytes);
+    if (!parsed.error.empty())
+        return damaged(fmt::format("It is not one JSON object of texts: {}", parsed.error));
+    if (!parsed.firstRepeated.empty())
+        return damaged(fmt::format("It gives the member \"{}\" more than once.", parsed.firstRepeated));
+
+    Judged judged{.verdict = Verdict::Sound, .members = std::move(parsed.members)};
+    if (!rules.progress.empty()) {
+        const auto progress = judged.members.find(rules.progress);
+        if (progress == judged.members.end())
+            return damaged(fmt::format("It has no text \"{}\".", rules.progress));
+        if (!isAmount(progress->second) || progress->second == "0")
+            return damaged(fmt::format("Its \"{}\" is {}, not a whole number of at least 1.", rules.progress,
+                                       quoted(progress->second)));
+        std::from_chars(progress->second.data(), progress->second.data() + progress->second.size(), judged.progress);
+    }
+    std::vector<std::string> faults = leaveOutBadMembers(rules, judged.members);
+    if (parsed.skippedSome)
+        faults.insert(faults.begin(), fmt::format("\"{}\" is not text", parsed.firstSkipped));
+    if (rules.progress.empty())
+        judged.progress =
+            rules.measure ? rules.measure(judged.members) : static_cast<long long>(judged.members.size());
+    if (!faults.empty()) {
+        judged.verdict = Verdict::Repaired;
+        judged.fault = fmt::format("Its member {}.", fmt::join(faults, "; "));
+    }
+    return judged;
+}
+
+Choice choose(const Judged& save, const Judged& copy) {
+    Choice choice{.setAsideSave = save.verdict == Verdict::Repaired || save.verdict == Verdict::Damaged,
+                  .setAsideCopy = copy.verdict == Verdict::Repaired || copy.verdict == Verdict::Damaged};
+    if (save.verdict == Verdict::Sound) {
+        choice.source = Choice::Source::Save;
+        choice.members = save.members;
+    } else if (copyWins(save, copy)) {
+        choice.source = Choice::Source::Copy;
+        choice.members = copy.members;
+        choice.rewriteSave = true;
+        choice.saveMayBeCopied = copy.verdict == Verdict::Sound;
+    } else if (save.verdict == Verdict::Repaired) {
+        choice.source = Choice::Source::Save;
+        choice.members = save.members;
+        choice.rewriteSave = true;
+        choice.saveMayBeCopied = false;
+    }
+    choice.notice = noticeOf(choice, save, copy);
+    return choice;
+}
+
+} // namespace vork::saves

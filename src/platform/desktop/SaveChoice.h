@@ -1,0 +1,68 @@
+#pragma once
+
+#include "data/StringMap.h"
+
+#include <string>
+#include <string_view>
+
+/// Which of the copies of a document the game goes on with, judged from their bytes alone.
+namespace vork::saves {
+
+/// What the game itself writes in a document, beyond one JSON object of text members, each given once.
+struct Rules {
+    /// The member that holds how far the player got, as a whole number of at least 1; empty for none.
+    std::string progress;
+    /// Whether the member must hold an amount whenever it holds anything.
+    bool (*holdsAmount)(const std::string& member) = nullptr;
+    /// How far a document without a progress member got: how many members it holds, unless this says otherwise.
+    long long (*measure)(const StringMap& members) = nullptr;
+};
+
+/// Of the document saved under that name.
+Rules rulesFor(std::string_view document);
+
+/// A file as the disk gave it.
+struct Found {
+    enum class State { Missing, Present, Unfit };
+    State state = State::Missing;
+    /// When present.
+    std::string bytes;
+    /// When unfit to be read: why, as a sentence.
+    std::string fault;
+};
+
+struct Judged {
+    /// Repaired: a few members were bad and are left out, so that they count as missing. Damaged: not to be used.
+    enum class Verdict { Missing, Sound, Repaired, Damaged };
+    Verdict verdict = Verdict::Missing;
+    /// When sound or repaired.
+    StringMap members;
+    /// The value of the progress member, or the document's measure.
+    long long progress = 0;
+    /// When repaired or damaged: what is wrong, as a sentence.
+    std::string fault;
+};
+
+Judged judge(const Rules& rules, const Found& file);
+
+struct Choice {
+    enum class Source { Nothing, Save, Copy };
+    Source source = Source::Nothing;
+    /// What the game goes on with.
+    StringMap members;
+    /// Each file that is not sound is kept aside under a new name.
+    bool setAsideSave = false;
+    bool setAsideCopy = false;
+    /// The save is to be replaced by the members before the game goes on.
+    bool rewriteSave = false;
+    /// Whether the save, once chosen, may become the previous copy: only a sound and unrepaired one may.
+    bool saveMayBeCopied = true;
+    /// For the player, in plain words; empty when there is nothing to tell.
+    std::string notice;
+};
+
+/// The newest sound progress wins: the save when it is sound, else whichever of the repaired save and the previous
+/// copy went further, the save on a tie.
+Choice choose(const Judged& save, const Judged& copy);
+
+} // namespace vork::saves
