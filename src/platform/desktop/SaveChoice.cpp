@@ -131,7 +131,10 @@ Judged judge(const Rules& rules, const Found& file) {
         return {};
     if (file.state == Found::State::Unfit)
         return damaged(file.fault);
-    json::Parsed parsed = json::read(file.bytes);
+    // An editor may have put a byte order mark in front.
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    json::Parsed parsed = json::read(file.bytes.starts_with(byteOrderMark) ? file.bytes.substr(byteOrderMark.size())
+                                                                           : file.bytes);
     if (!parsed.error.empty())
         return damaged(fmt::format("It is not one JSON object of texts: {}", parsed.error));
     if (!parsed.firstRepeated.empty())

@@ -104,12 +104,13 @@ fs::path setAside(const fs::path& file) {
 }
 
 fs::path keepAside(const fs::path& file) {
-    if (!fs::is_regular_file(fs::status(file)))
+    std::error_code unreachable;
+    if (!fs::is_regular_file(fs::status(file, unreachable)))
         return setAside(file);
     fs::path aside = freeAsideName(file);
     // A link would change with the file it leads to, so its bytes are copied.
     std::error_code noHardLinks;
-    if (fs::is_symlink(fs::symlink_status(file)))
+    if (fs::is_symlink(fs::symlink_status(file, unreachable)))
         noHardLinks = std::make_error_code(std::errc::operation_not_supported);
     else
         fs::create_hard_link(file, aside, noHardLinks);
@@ -135,18 +136,23 @@ void keepAsCopy(const fs::path& file, const fs::path& copy) {
 }
 
 void clearWay(const fs::path& file) {
-    const fs::file_status status = fs::symlink_status(file);
+    std::error_code unreachable;
+    const fs::file_status status = fs::symlink_status(file, unreachable);
     if (fs::exists(status) && !fs::is_regular_file(status) && !fs::is_symlink(status))
         setAside(file);
 }
 
 fs::path linkTarget(const fs::path& file) {
     fs::path target = file;
-    for (int step = 0; step < kLongestLinkChain && fs::is_symlink(target); ++step) {
-        const fs::path next = fs::read_symlink(target);
+    std::error_code unreachable;
+    for (int step = 0; step < kLongestLinkChain && fs::is_symlink(fs::symlink_status(target, unreachable)); ++step) {
+        const fs::path next = fs::read_symlink(target, unreachable);
+        if (unreachable)
+            return file;
         target = next.is_absolute() ? next : target.parent_path() / next;
     }
-    return target;
+    // A circle of links is replaced by the save.
+    return fs::is_symlink(fs::symlink_status(target, unreachable)) ? file : target;
 }
 
 void syncFolder(const fs::path& folder) {

@@ -1,0 +1,178 @@
+// Saves that the player, a broken disk or another program could have left, each met by two starts of the game.
+
+#include "platform/desktop/DesktopHost.h"
+
+#include "host/HostFixture.h"
+#include "host/Json.h"
+#include "platform/desktop/SaveFiles.h"
+
+#include <sys/stat.h>
+
+#include <functional>
+#include <optional>
+
+namespace vork::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+
+constexpr char kSave[] = "userinfo4_6.json";
+constexpr char kCopy[] = "userinfo4_6.json.bak";
+constexpr char kCounts[] = "levelCount.json";
+
+std::string saved(const StringMap& members) {
+    return json::write(members) + "\n";
+}
+
+/// A level-12 player, as the game writes one.
+const std::string kGood = saved({{"passLevel", "12"}, {"diamond", "300"}});
+const std::string kDeep = std::string(100'000, '[') + std::string(100'000, ']');
+
+void makePipe(const fs::path& file) {
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+}
+
+struct BadSave {
+    const char* what;
+    /// Nothing leaves the file out.
+    std::optional<std::string> save;
+    std::optional<std::string> copy = kGood;
+    int level = 12;
+    int diamonds = 300;
+    /// What the first start tells the player; the second tells nothing.
+    const char* told = "the copy before it was loaded";
+    /// Bytes that some file must still hold after each start.
+    std::string kept = kGood;
+    std::function<void(const fs::path& folder)> prepare = {};
+};
+
+const std::string kMarked = "\xEF\xBB\xBF" + saved({{"passLevel", "14"}, {"diamond", "5"}});
+const std::string kBadUtf8 = saved({{"passLevel", "1\xC0\xAF"}, {"diamond", "300"}});
+
+const BadSave kBadSaves[] = {
+    {"an empty object", "{}"},
+    {"only other members", R"({"foo":"bar"})"},
+    {"no level", R"({"diamond":"300"})"},
+    {"an empty level", R"({"passLevel":"","diamond":"300"})"},
+    {"a level that is no number", R"({"passLevel":"abc","diamond":"9"})"},
+    {"a negative level", R"({"passLevel":"-5","diamond":"9"})"},
+    {"a level of 20 digits", R"({"passLevel":"99999999999999999999","diamond":"9"})"},
+    {"a level of 0", R"({"passLevel":"0","diamond":"9"})"},
+    {"a level that is not text", R"({"passLevel":12,"diamond":"9"})"},
+    {"a level in broken UTF-8", kBadUtf8},
+    {"a member given twice", R"({"passLevel":"1","diamond":"9","passLevel":"12"})"},
+    {"an empty file", ""},
+    {"a file cut short", kGood.substr(0, 10)},
+    {"nesting deeper than any stack", kDeep},
+    {"a wrapped save", R"({"user":{"passLevel":"12"}})"},
+    {"50 MB", R"({"passLevel":"14","x":")" + std::string(50 << 20, 'x') + "\"}"},
+    {"a folder", std::nullopt, kGood, 12, 300, "the copy before it was loaded", kGood,
+     [](const fs::path& folder) { fs::create_directories(folder / kSave / "inside"); }},
+    {"a pipe", std::nullopt, kGood, 12, 300, "the copy before it was loaded", kGood,
+     [](const fs::path& folder) { makePipe(folder / kSave); }},
+    {"a link to an endless file", std::nullopt, kGood, 12, 300, "the copy before it was loaded", kGood,
+     [](const fs::path& folder) { fs::create_symlink("/dev/zero", folder / kSave); }},
+    {"a link that leads round in a circle", std::nullopt, kGood, 12, 300, "the copy before it was loaded", kGood,
+     [](const fs::path& folder) { fs::create_symlink(kSave, folder / kSave); }},
+    {"missing, beside its copy", std::nullopt, kGood, 12, 300, "Your save was missing"},
+
+    // A save with a few bad members keeps the others, unless the copy got further.
+    {"a purse that is a number, with no copy", R"({"diamond":77,"passLevel":"12"})", std::nullopt, 12, 50, "reset",
+     R"({"diamond":77,"passLevel":"12"})"},
+    {"a purse that is no amount, ahead of its copy", R"({"diamond":"-5","passLevel":"14"})", kGood, 14, 50, "reset",
+     R"({"diamond":"-5","passLevel":"14"})"},
+    {"a purse that is no amount, behind its copy", R"({"diamond":"-5","passLevel":"3"})", kGood, 12, 300,
+     "which had got further"},
+    {"deep nesting in one member", R"({"passLevel":"14","deep":)" + kDeep + "}", kGood, 14, 50, "reset"},
+    {"a byte order mark", kMarked, kGood, 14, 5, "", kMarked},
+
+    // The copy, and both.
+    {"a damaged copy", kGood, "{", 12, 300, "The copy before your save could not be read"},
+    {"a copy that is a folder", kGood, std::nullopt, 12, 300, "The copy before your save could not be read", kGood,
+     [](const fs::path& folder) { fs::create_directories(folder / kCopy / "inside"); }},
+    {"both damaged", "{", "[]", 1, 50, "a new game begins", "{"},
+    {"a damaged save with a repaired copy", "{", R"({"passLevel":"12","diamond":"-1"})", 12, 50,
+     "Some of its values have been reset", R"({"passLevel":"12","diamond":"-1"})"},
+
+    // The other documents.
+    {"damaged win counts", kGood, std::nullopt, 12, 300, "could not be read", saved({{"Level_Win_2", "5"}}),
+     [](const fs::path& folder) {
+         writeFile(folder / kCounts, R"({"Level_Win_2":"5","Level_Win_2":"6"})");
+         writeFile(folder / (std::string(kCounts) + ".bak"), saved({{"Level_Win_2", "5"}}));
+     }},
+    {"win counts that are no amounts", kGood, std::nullopt, 12, 300, "reset", R"({"Level_Win_2":"x"})",
+     [](const fs::path& folder) { writeFile(folder / kCounts, R"({"Level_Win_2":"x"})"); }},
+    {"a folder in the way of the next save", kGood, kGood, 12, 300, "", kGood,
+     [](const fs::path& folder) { fs::create_directories(folder / (std::string(kSave) + ".tmp") / "inside"); }},
+    {"a folder in the way of the next copy", kGood, std::nullopt, 12, 300, "", kGood,
+     [](const fs::path& folder) { fs::create_directories(folder / (std::string(kCopy) + ".tmp") / "inside"); }},
+};
+
+class BadSaves : public HostFixture, public testing::WithParamInterface<BadSave> {
+protected:
+    /// Loads as the game does at its start.
+    void start() {
+        toasts.clear();
+        host.reset();
+        host.emplace(DesktopHost::Options{.saveFolder = folder.path(),
+                                          .toast = [this](const std::string& text) { toasts.push_back(text); }});
+        restart();
+    }
+
+    /// As the game soon does.
+    static void commit() {
+        documents().commitDataToFile(kUserDocument);
+        documents().commitDataToFile(kLevelCountDocument);
+    }
+
+    bool somethingHolds(const std::string& bytes) const {
+        for (const auto& entry : fs::recursive_directory_iterator(folder.path()))
+            if (entry.is_regular_file() && readFile(entry.path()) == bytes)
+                return true;
+        return false;
+    }
+
+    TempDir folder;
+    std::vector<std::string> toasts;
+    std::optional<DesktopHost> host;
+};
+
+TEST_P(BadSaves, LoseNothingThatASoundCopyHeld) {
+    const BadSave& bad = GetParam();
+    if (bad.save)
+        writeFile(folder.path() / kSave, *bad.save);
+    if (bad.copy)
+        writeFile(folder.path() / kCopy, *bad.copy);
+    if (bad.prepare)
+        bad.prepare(folder.path());
+
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first ? "the first start" : "the second start");
+        start();
+        EXPECT_EQ(data().number(UserDataKey::PassLevel), bad.level);
+        EXPECT_EQ(data().number(UserDataKey::Diamond), bad.diamonds);
+        if (first && *bad.told)
+            EXPECT_THAT(toasts, Contains(HasSubstr(bad.told)));
+        else
+            EXPECT_THAT(toasts, IsEmpty());
+        EXPECT_TRUE(somethingHolds(bad.kept));
+        toasts.clear();
+        commit();
+        EXPECT_THAT(toasts, IsEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, BadSaves, testing::ValuesIn(kBadSaves), [](const auto& info) {
+    std::string name;
+    for (const char c : std::string_view(info.param.what))
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            name += c;
+    return name;
+});
+
+}  // namespace
+}  // namespace vork::test
