@@ -1,5 +1,7 @@
 #include "platform/desktop/SaveStore.h"
 
+#include "platform/desktop/SaveFiles.h"
+
 #include "host/HostFixture.h"
 
 #include <sys/wait.h>
@@ -100,6 +102,55 @@ TEST_F(Saves, AFolderInUseOrUnusableIsRefusedByName) {
     folder = file;
     EXPECT_THAT([&] { open(); },
                 ThrowsMessage<SaveFolderError>(HasSubstr("Cannot use the save folder " + file.string())));
+}
+
+TEST_F(Saves, AFileThatTheSystemWillNotReadStopsTheGameBeforeAnythingIsWritten) {
+    open().save("game", older);
+    open().save("game", newer);
+    // Reading this gives an input/output error.
+    fs::rename(file, folder / "elsewhere.json");
+    fs::create_symlink("/proc/self/mem", file);
+    const auto before = fs::last_write_time(folder / "game.json.bak");
+    EXPECT_THAT([&] { open(); },
+                ThrowsMessage<saves::SaveUnreadableError>(HasSubstr("Cannot read the save " + file.string() + " (")));
+    EXPECT_EQ(fs::read_symlink(file), "/proc/self/mem");
+    EXPECT_EQ(fs::last_write_time(folder / "game.json.bak"), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 3);
+}
+
+TEST_F(Saves, ASaveThatIsALinkIsWrittenWhereItLeads) {
+    const fs::path synced = temp.path() / "synced" / "game.json";
+    writeFile(synced, "{\"level\":\"1\"}");
+    fs::create_directories(folder);
+    fs::create_symlink(synced, file);
+    {
+        SaveStore store = open();
+        EXPECT_EQ(store.load("game"), older);
+        store.save("game", newer);
+    }
+    EXPECT_TRUE(fs::is_symlink(file));
+    EXPECT_EQ(readFile(synced), "{\"level\":\"2\"}\n");
+    fs::remove(file);
+    EXPECT_EQ(open().load("game"), older) << "the copy is the save before";
+}
+
+TEST_F(Saves, AFolderRemovedDuringPlayIsMadeAndLockedAgain) {
+    SaveStore store = open();
+    store.save("game", older);
+    fs::remove_all(folder);
+    store.save("game", newer);
+    EXPECT_EQ(readFile(file), "{\"level\":\"2\"}\n");
+    EXPECT_THAT([&] { open(); }, ThrowsMessage<SaveFolderError>(HasSubstr("already running")));
+    EXPECT_THAT(complaints, IsEmpty());
+
+    // Another game that came first keeps the new folder, and this one stops saving.
+    fs::remove_all(folder);
+    SaveStore other = open();
+    other.save("game", older);
+    store.save("game", {{"level", "3"}});
+    store.save("game", {{"level", "4"}});
+    EXPECT_EQ(readFile(file), "{\"level\":\"1\"}\n");
+    EXPECT_THAT(complaints, ElementsAre(HasSubstr("another game has taken")));
 }
 
 /// Large enough that a kill can fall inside the write.
