@@ -17,9 +17,11 @@ long long takeNumber(Bytes& bytes) {
     return bytes.takeBool() ? bytes.pick(kEdges) + bytes.takeInRange(-2, 2) : bytes.take<std::int8_t>();
 }
 
-/// The game resets an amount in a save that it could not have written, and tells of it; that is no finding.
+/// The game resets an amount in a save that it could not have written, or sets aside a save that is not sound, and
+/// tells of it; that is no finding.
 bool isFinding(const std::string& problem) {
-    return problem.find("is not an amount; it is reset") == std::string::npos;
+    return problem.find("is not an amount; it is reset") == std::string::npos &&
+           problem.find(" is not sound: ") == std::string::npos;
 }
 
 } // namespace
@@ -32,7 +34,7 @@ void require(bool holds, std::string_view claim) {
 
 std::span<const Target> targets() {
     static constexpr Target kTargets[] = {
-        {"documents", documents}, {"saves", saves}, {"store", store}, {"callbacks", callbacks}, {"text", text},
+        {"documents", documents}, {"saves", saves}, {"store", store}, {"choice", choice}, {"callbacks", callbacks}, {"text", text},
     };
     return kTargets;
 }

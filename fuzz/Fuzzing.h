@@ -34,6 +34,7 @@ struct Target {
 void documents(const std::uint8_t* data, std::size_t size);
 void saves(const std::uint8_t* data, std::size_t size);
 void store(const std::uint8_t* data, std::size_t size);
+void choice(const std::uint8_t* data, std::size_t size);
 void callbacks(const std::uint8_t* data, std::size_t size);
 void text(const std::uint8_t* data, std::size_t size);
 

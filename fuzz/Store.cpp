@@ -1,6 +1,7 @@
 // Any bytes as the player's save and its backup, and what the save store then loads, sets aside and saves.
 
 #include "Fuzzing.h"
+#include "engine/files/RapidJson.h"
 #include "host/Json.h"
 #include "platform/desktop/SaveStore.h"
 #include "support/TempDir.h"
@@ -41,11 +42,14 @@ bool keeps(const std::multiset<std::string>& after, const std::multiset<std::str
     return std::includes(after.begin(), after.end(), before.begin(), before.end());
 }
 
-/// What the store should load from a file with these bytes; nothing when it should set the file aside, as it does
-/// with any member that is not a string.
-std::optional<StringMap> goodMembers(const std::string& bytes) {
-    json::Parsed parsed = json::read(bytes);
-    if (!parsed.error.empty() || parsed.skippedSome)
+/// A sound document: one JSON object of text members in UTF-8, each given once. Nothing when the bytes are not one.
+std::optional<StringMap> soundMembers(const std::string& bytes) {
+    // Save for the mark that an editor may put in front.
+    const std::string text = bytes.starts_with("\xEF\xBB\xBF") ? bytes.substr(3) : bytes;
+    rapidjson::Document strict;
+    strict.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(text.c_str());
+    json::Parsed parsed = json::read(text);
+    if (strict.HasParseError() || !parsed.error.empty() || parsed.skippedSome || !parsed.firstRepeated.empty())
         return std::nullopt;
     return std::move(parsed.members);
 }
@@ -81,17 +85,18 @@ void fuzz::store(const std::uint8_t* data, std::size_t size) {
     });
     const std::optional<StringMap> loaded = saves.load(kName);
     require(keeps(contentsOf(folder.path()), before), "no byte of a save or its backup is lost in loading");
-    if (hasSave && goodMembers(save))
-        require(loaded == goodMembers(save), "a good save loads as it is");
-    else if (hasBackup && goodMembers(backup))
-        require(loaded == goodMembers(backup), "a save that cannot be read gives way to a good backup");
-    else
-        require(!loaded && complaints == (hasSave ? 1 : 0) + (hasBackup ? 1 : 0), "every damaged file is told of");
+    const bool saveIsSound = hasSave && soundMembers(save);
+    if (saveIsSound)
+        require(loaded == soundMembers(save), "a sound save loads as it is");
+    else if (hasSave && json::read(save).isMalformed && hasBackup && soundMembers(backup))
+        require(loaded == soundMembers(backup), "a save that is not JSON gives way to a sound backup");
+    const bool allSound = (!hasSave || saveIsSound) && (!hasBackup || soundMembers(backup));
+    require((complaints > 0) == !allSound, "the player is told of every file that is not sound, and of nothing else");
 
     StringMap next = loaded.value_or(StringMap{});
     next[asSaved(save.substr(0, 8))] = asSaved(backup);
     const std::string current = fs::exists(file) ? contentOf(file) : "";
     saves.save(kName, next);
     require(saves.load(kName) == next, "what is saved loads as it is");
-    require(current.empty() || contentOf(backupFile) == current, "the save before is kept as the backup");
+    require(!saveIsSound || contentOf(backupFile) == current, "a sound save before is kept as the backup");
 }

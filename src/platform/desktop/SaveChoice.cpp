@@ -1,6 +1,7 @@
 #include "platform/desktop/SaveChoice.h"
 
 #include "data/UserKeys.h"
+#include "engine/files/RapidJson.h"
 #include "host/Json.h"
 
 #include <fmt/format.h>
@@ -50,19 +51,17 @@ long long sumOfAmounts(const StringMap& members) {
     return sum;
 }
 
-/// Only checks the form of each sequence, which is enough to tell text from other bytes.
-bool isUtf8(std::string_view text) {
-    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
-    for (std::size_t at = 0; at < text.size();) {
-        const unsigned lead = byte(at);
-        const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-        if (length == 0 || at + length > text.size())
+struct Discard {
+    void Put(char) {}
+};
+
+bool isUtf8(const std::string& text) {
+    // The string's closing NUL ends a sequence that is cut short.
+    rapidjson::StringStream in(text.c_str());
+    Discard out;
+    while (in.Tell() < text.size())
+        if (!rapidjson::UTF8<>::Validate(in, out))
             return false;
-        for (std::size_t next = at + 1; next < at + length; ++next)
-            if ((byte(next) >> 6) != 0x2)
-                return false;
-        at += length;
-    }
     return true;
 }
 
@@ -79,7 +78,7 @@ std::vector<std::string> leaveOutBadMembers(const Rules& rules, StringMap& membe
     std::vector<std::string> faults;
     for (auto member = members.begin(); member != members.end();) {
         const auto& [name, value] = *member;
-        const bool isText = isUtf8(value);
+        const bool isText = isUtf8(name) && isUtf8(value);
         if (isText && (value.empty() || !rules.holdsAmount || !rules.holdsAmount(name) || isAmount(value))) {
             ++member;
             continue;

@@ -1,6 +1,5 @@
 #include "platform/desktop/SaveStore.h"
 
-#include "engine/base/Log.h"
 #include "host/Json.h"
 #include "platform/desktop/SaveFiles.h"
 
@@ -9,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <cerrno>
 #include <vector>
@@ -90,18 +89,20 @@ std::optional<StringMap> SaveStore::load(const std::string& name) {
     const saves::Choice choice = saves::choose(save, copy);
     if (!choice.saveMayBeCopied)
         notToBeCopied.insert(name);
-    if (!choice.notice.empty())
-        complain(choice.notice, "loading " + file.string());
+    std::vector<std::string> details;
     try {
         if (choice.setAsideSave)
-            setAside(file, save, choice.rewriteSave);
+            details.push_back(setAside(file, save, choice.rewriteSave));
         if (choice.rewriteSave && holdFolder())
             replace(name, json::write(choice.members) + "\n", false);
         if (choice.setAsideCopy)
-            setAside(backupOf(file), copy, false);
+            details.push_back(setAside(backupOf(file), copy, false));
     } catch (const fs::filesystem_error& error) {
         complain(kNotSavedNotice, fmt::format("cannot mend the saves of {}: {}", file.string(), error.code().message()));
     }
+    if (!choice.notice.empty())
+        complain(choice.notice, details.empty() ? file.string() + " is missing; the copy takes its place"
+                                                : fmt::format("{}", fmt::join(details, "; ")));
     if (choice.source == saves::Choice::Source::Nothing)
         return std::nullopt;
     return choice.members;
@@ -135,10 +136,9 @@ void SaveStore::checkEverySaveReads() const {
         throw SaveFolderError(fmt::format("Cannot use the save folder {}: {}.", folder.string(), error.message()));
 }
 
-void SaveStore::setAside(const fs::path& file, const Judged& judged, bool keepFile) {
+std::string SaveStore::setAside(const fs::path& file, const Judged& judged, bool keepFile) {
     const fs::path aside = keepFile ? saves::keepAside(file) : saves::setAside(file);
-    log::problem(fmt::format("{} is not sound: {} It is kept as {}", file.string(), judged.fault,
-                             aside.filename().string()));
+    return fmt::format("{} is not sound: {} It is kept as {}", file.string(), judged.fault, aside.filename().string());
 }
 
 bool SaveStore::holdFolder() {
@@ -171,8 +171,7 @@ void SaveStore::replace(const std::string& name, const std::string& bytes, bool 
         if (current.verdict == Verdict::Sound) {
             saves::keepAsCopy(target, backupOf(file));
         } else if (current.verdict != Verdict::Missing) {
-            setAside(file, current, true);
-            complain(kChangedNotice, "saving " + file.string());
+            complain(kChangedNotice, setAside(file, current, true));
         }
     }
     fs::rename(fresh, target);

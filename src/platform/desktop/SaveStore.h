@@ -40,7 +40,8 @@ public:
 private:
     std::filesystem::path fileOf(const std::string& name) const;
     void checkEverySaveReads() const;
-    void setAside(const std::filesystem::path& file, const saves::Judged& judged, bool keepFile);
+    /// Tells what was wrong, and where the file is kept.
+    std::string setAside(const std::filesystem::path& file, const saves::Judged& judged, bool keepFile);
     /// False when another game has taken the folder over.
     bool holdFolder();
     void replace(const std::string& name, const std::string& bytes, bool mayCopy);
