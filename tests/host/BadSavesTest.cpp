@@ -44,7 +44,7 @@ struct BadSave {
     int level = 12;
     int diamonds = 300;
     /// What the first start tells the player; the second tells nothing.
-    const char* told = "the copy before it was loaded";
+    const char* told = "the copy before it";
     /// Bytes that some file must still hold after each start.
     std::string kept = kGood;
     std::function<void(const fs::path& folder)> prepare = {};
@@ -70,13 +70,13 @@ const BadSave kBadSaves[] = {
     {"nesting deeper than any stack", kDeep},
     {"a wrapped save", R"({"user":{"passLevel":"12"}})"},
     {"50 MB", R"({"passLevel":"14","x":")" + std::string(50 << 20, 'x') + "\"}"},
-    {"a folder", std::nullopt, kGood, 12, 300, "the copy before it was loaded", kGood,
+    {"a folder", std::nullopt, kGood, 12, 300, "the copy before it", kGood,
      [](const fs::path& folder) { fs::create_directories(folder / kSave / "inside"); }},
-    {"a pipe", std::nullopt, kGood, 12, 300, "the copy before it was loaded", kGood,
+    {"a pipe", std::nullopt, kGood, 12, 300, "the copy before it", kGood,
      [](const fs::path& folder) { makePipe(folder / kSave); }},
-    {"a link to an endless file", std::nullopt, kGood, 12, 300, "the copy before it was loaded", kGood,
+    {"a link to an endless file", std::nullopt, kGood, 12, 300, "the copy before it", kGood,
      [](const fs::path& folder) { fs::create_symlink("/dev/zero", folder / kSave); }},
-    {"a link that leads round in a circle", std::nullopt, kGood, 12, 300, "the copy before it was loaded", kGood,
+    {"a link that leads round in a circle", std::nullopt, kGood, 12, 300, "the copy before it", kGood,
      [](const fs::path& folder) { fs::create_symlink(kSave, folder / kSave); }},
     {"missing, beside its copy", std::nullopt, kGood, 12, 300, "Your save was missing"},
 

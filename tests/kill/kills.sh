@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Kills the running game at random moments of play and starts it again on the same saves. Each time the saves load
-# without a complaint, nothing is set aside as damaged, and the level reached never goes back.
+# without a complaint, nothing is set aside as damaged, and the level reached never goes back. Then, for half as many
+# kills, the save is damaged and the game killed while it restores the copy: the next start has the copy's level, and
+# the damaged bytes are kept.
 #   tests/kill/kills.sh BUILD_DIR [KILLS [SEED]]
 set -euo pipefail
 build=$1 kills=${2:-20}
@@ -19,9 +21,12 @@ fail() {
     exit 1
 }
 
-# The level reached, as the save on the disk holds it; 0 before the first save.
+# The level reached, as a file on the disk holds it; 0 before the first save.
+levelIn() {
+    grep -soE '"passLevel":"[0-9]+"' "$1" | grep -oE '[0-9]+' || echo 0
+}
 committed() {
-    grep -soE '"passLevel":"[0-9]+"' "$saves/userinfo4_6.json" | grep -oE '[0-9]+' || echo 0
+    levelIn "$saves/userinfo4_6.json"
 }
 
 # Levels won by the automatic player, with the monkey's restlessness in between, for as long as it is let.
@@ -52,4 +57,30 @@ for ((kill = 1; kill <= kills; ++kill)); do
     [ -z "$damaged" ] || fail "kill $kill left damaged saves: $damaged"
     highest=$loaded passed=$kill
 done
-echo "$passed kills; the last save had reached level $highest"
+
+# The next start loads the copy; no kill during that may lose it.
+damage='{"passLevel":"12","passLevel":"1"}'
+restores=0
+for ((kill = 1; kill <= kills / 2; ++kill)); do
+    now=$((first_now + 2 * (kills + kill) * day))
+    copied=$(levelIn "$saves/userinfo4_6.json.bak")
+    [ "$copied" -gt 0 ] || fail "no copy to restore from before restore kill $kill"
+    printf '%s' "$damage" >"$saves/userinfo4_6.json"
+    play | "$build/vork-drive" --save-dir "$saves" --seed "$kill" --now "$now" >"$scratch/played" 2>&1 &
+    pid=$!
+    sleep "0.$(printf %03d $((RANDOM % 1000)))"
+    kill -9 "$pid" 2>/dev/null || fail "the game ended by itself: $(tail -c 2000 "$scratch/played")"
+    wait "$pid" 2>/dev/null || true
+    pid=
+
+    answer=$(printf 'wait 2\nvalue passLevel\n' |
+        "$build/vork-drive" --save-dir "$saves" --seed "$kill" --now "$((now + day))" 2>"$scratch/complaints") ||
+        fail "the restart after restore kill $kill ended with status $?: $(cat "$scratch/complaints")"
+    ! grep -i -m 1 'could not be saved' "$scratch/complaints" || fail "the restart after restore kill $kill failed to save"
+    loaded=$(grep -oE '"value":"[0-9]+"' <<<"$answer" | grep -oE '[0-9]+') || fail "no level in: $answer"
+    [ "$loaded" -ge "$copied" ] || fail "restore kill $kill lost progress: the copy held level $copied, $loaded came back"
+    grep -qxF "$damage" "$saves"/userinfo4_6.json.damaged-* || fail "restore kill $kill lost the damaged save"
+    rm "$saves"/userinfo4_6.json.damaged-*
+    restores=$kill
+done
+echo "$passed kills and $restores during restores; the last save had reached level $highest"

@@ -45,7 +45,7 @@ DesktopHost::DesktopHost(Options hostOptions)
     : options(std::move(hostOptions)),
       store(options.saveFolder, [this](const std::string& notice, const std::string& detail) {
           log::problem(detail);
-          toast(notice);
+          call(HostMethod::ShowToast, {notice});
       }) {}
 
 std::filesystem::path DesktopHost::defaultSaveFolder() {

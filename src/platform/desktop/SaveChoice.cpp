@@ -6,7 +6,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
+#include <optional>
 #include <cstdlib>
 #include <set>
 #include <vector>
@@ -115,6 +118,24 @@ std::string noticeOf(const Choice& choice, const Judged& save, const Judged& cop
            (keptSome ? kKeptNotice : "");
 }
 
+/// Why the save holds no progress that the game could have written, if it does not.
+std::optional<std::string> takeProgress(const Rules& rules, Judged& judged) {
+    if (rules.progress.empty())
+        return std::nullopt;
+    const auto progress = judged.members.find(rules.progress);
+    if (progress == judged.members.end())
+        return fmt::format("\"{}\" is missing", rules.progress);
+    const char* end = progress->second.data() + progress->second.size();
+    if (isAmount(progress->second) && std::from_chars(progress->second.data(), end, judged.progress).ptr == end &&
+        judged.progress >= 1)
+        return std::nullopt;
+    std::string fault = fmt::format("\"{}\" is {}, not a whole number of at least 1", rules.progress,
+                                    quoted(progress->second));
+    judged.members.erase(progress);
+    judged.progress = 0;
+    return fault;
+}
+
 } // namespace
 
 Rules rulesFor(std::string_view document) {
@@ -140,18 +161,16 @@ Judged judge(const Rules& rules, const Found& file) {
         return damaged(fmt::format("It gives the member \"{}\" more than once.", parsed.firstRepeated));
 
     Judged judged{.verdict = Verdict::Sound, .members = std::move(parsed.members)};
-    if (!rules.progress.empty()) {
-        const auto progress = judged.members.find(rules.progress);
-        if (progress == judged.members.end())
-            return damaged(fmt::format("It has no text \"{}\".", rules.progress));
-        if (!isAmount(progress->second) || progress->second == "0")
-            return damaged(fmt::format("Its \"{}\" is {}, not a whole number of at least 1.", rules.progress,
-                                       quoted(progress->second)));
-        std::from_chars(progress->second.data(), progress->second.data() + progress->second.size(), judged.progress);
-    }
-    std::vector<std::string> faults = leaveOutBadMembers(rules, judged.members);
+    std::vector<std::string> faults;
     if (parsed.skippedSome)
-        faults.insert(faults.begin(), fmt::format("\"{}\" is not text", parsed.firstSkipped));
+        faults.push_back(fmt::format("\"{}\" is not text", parsed.firstSkipped));
+    const std::optional<std::string> progressFault = takeProgress(rules, judged);
+    std::ranges::move(leaveOutBadMembers(rules, judged.members), std::back_inserter(faults));
+    if (progressFault) {
+        // Played from the first level, with the rest of what it holds.
+        judged.members[rules.progress] = "1";
+        faults.push_back(*progressFault);
+    }
     if (rules.progress.empty())
         judged.progress =
             rules.measure ? rules.measure(judged.members) : static_cast<long long>(judged.members.size());
