@@ -1,7 +1,6 @@
 // Any bytes as a document's save and its previous copy, and which of them the game goes on with.
 
 #include "Fuzzing.h"
-#include "host/Json.h"
 #include "platform/desktop/SaveChoice.h"
 
 #include <algorithm>
@@ -13,7 +12,7 @@ using saves::Judged;
 
 namespace {
 
-constexpr const char* kDocuments[] = {"userinfo4_6", "levelCount", "mapinfo4_1"};
+constexpr const char* kDocuments[] = {"userinfo4_6", "levelCount", "mapinfo4_1", "settings"};
 
 Found takeFile(fuzz::Bytes& bytes, bool last) {
     switch (bytes.takeInRange(0, 3)) {
@@ -36,7 +35,7 @@ void fuzz::choice(const std::uint8_t* data, std::size_t size) {
     const Found saveFile = takeFile(bytes, true);
     const Judged save = saves::judge(rules, saveFile);
     const Judged copy = saves::judge(rules, copyFile);
-    const Choice choice = saves::choose(save, copy);
+    const Choice choice = saves::choose(rules, save, copy);
 
     const auto isSetAside = [](const Judged& judged) {
         return judged.verdict == Judged::Verdict::Repaired || judged.verdict == Judged::Verdict::Damaged;
@@ -62,7 +61,7 @@ void fuzz::choice(const std::uint8_t* data, std::size_t size) {
 
     if (choice.source != Choice::Source::Nothing) {
         const Judged again =
-            saves::judge(rules, {.state = Found::State::Present, .bytes = json::write(choice.members) + "\n"});
+            saves::judge(rules, {.state = Found::State::Present, .bytes = saves::write(rules, choice.members)});
         require(again.verdict == Judged::Verdict::Sound && again.members == choice.members,
                 "what is chosen reads sound at the next start, so the player is told only once");
     }

@@ -1,7 +1,6 @@
 // Any bytes as the player's save and its backup, and what the save store then loads, sets aside and saves.
 
 #include "Fuzzing.h"
-#include "engine/files/RapidJson.h"
 #include "host/Json.h"
 #include "platform/desktop/SaveStore.h"
 #include "support/TempDir.h"
@@ -42,14 +41,11 @@ bool keeps(const std::multiset<std::string>& after, const std::multiset<std::str
     return std::includes(after.begin(), after.end(), before.begin(), before.end());
 }
 
-/// A sound document: one JSON object of text members in UTF-8, each given once. Nothing when the bytes are not one.
+/// A sound document: one JSON object of text members, each given once. Nothing when the bytes are not one.
 std::optional<StringMap> soundMembers(const std::string& bytes) {
     // Save for the mark that an editor may put in front.
-    const std::string text = bytes.starts_with("\xEF\xBB\xBF") ? bytes.substr(3) : bytes;
-    rapidjson::Document strict;
-    strict.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(text.c_str());
-    json::Parsed parsed = json::read(text);
-    if (strict.HasParseError() || !parsed.error.empty() || parsed.skippedSome || !parsed.firstRepeated.empty())
+    json::Parsed parsed = json::read(bytes.starts_with("\xEF\xBB\xBF") ? bytes.substr(3) : bytes);
+    if (!parsed.error.empty() || parsed.skippedSome || !parsed.firstRepeated.empty())
         return std::nullopt;
     return std::move(parsed.members);
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs Clang if it is missing, builds the fuzzers and runs them side by side, one core each.
-#   scripts/fuzz.sh                 all five, for ten minutes
+#   scripts/fuzz.sh                 all six, for ten minutes
 #   scripts/fuzz.sh 60 saves text   those two, for a minute
 # Corpora, logs and findings stay in build-fuzz/runs/, or in $VORK_FUZZ_RUNS. To replay a finding:
 # build-fuzz/fuzz-saves FILE. Keep it as a case in fuzz/cases/saves/ once the game is mended.
@@ -11,7 +11,7 @@ install_packages fuzz
 
 seconds=${1:-600}
 targets=("${@:2}")
-[ ${#targets[@]} -gt 0 ] || targets=(documents saves store callbacks text)
+[ ${#targets[@]} -gt 0 ] || targets=(documents saves store choice callbacks text)
 cmake --preset fuzz --log-level=WARNING
 cmake --build build-fuzz --target "${targets[@]/#/fuzz-}"
 
@@ -25,7 +25,7 @@ for target in "${targets[@]}"; do
     mkdir -p "$run/corpus"
     options=(-max_total_time="$seconds" -timeout=60 -print_final_stats=1 -artifact_prefix="$run/")
     case $target in
-    documents | store) options+=(-dict=fuzz/documents.dict) ;;
+    documents | store | choice) options+=(-dict=fuzz/documents.dict) ;;
     text) options+=(-max_len=600) ;;
     # These play, so few inputs are tried, and each had better be long from the start.
     *) options+=(-len_control=0 -max_len=600)

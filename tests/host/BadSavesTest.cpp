@@ -3,6 +3,7 @@
 #include "platform/desktop/DesktopHost.h"
 
 #include "host/HostFixture.h"
+#include "engine/files/Settings.h"
 #include "host/Json.h"
 #include "platform/desktop/SaveFiles.h"
 
@@ -48,6 +49,8 @@ struct BadSave {
     /// Bytes that some file must still hold after each start.
     std::string kept = kGood;
     std::function<void(const fs::path& folder)> prepare = {};
+    /// The host's setting "curPass".
+    int lastLevel = 0;
 };
 
 const std::string kMarked = "\xEF\xBB\xBF" + saved({{"passLevel", "14"}, {"diamond", "5"}});
@@ -106,6 +109,17 @@ const BadSave kBadSaves[] = {
      }},
     {"win counts that are no amounts", kGood, std::nullopt, 12, 300, "reset", R"({"Level_Win_2":"x"})",
      [](const fs::path& folder) { writeFile(folder / kCounts, R"({"Level_Win_2":"x"})"); }},
+    {"garbage in the settings", kGood, kGood, 12, 300, "Some values in your settings made no sense, so the copy", "curPass 12\n",
+     [](const fs::path& folder) {
+         writeFile(folder / "settings.txt", "curPass \xFF\xFE\ncurPassLevel x\n\x01");
+         writeFile(folder / "settings.txt.bak", "curPass 12\n");
+     },
+     12},
+    {"settings given twice", kGood, kGood, 12, 300, "Your settings could not be read, so it starts afresh",
+     "curPass 3\ncurPass 12\n", [](const fs::path& folder) { writeFile(folder / "settings.txt", "curPass 3\ncurPass 12\n"); }},
+    {"settings with one line that is no number", kGood, kGood, 12, 300, "Some values in your settings",
+     "curPass 7\ncurPassLevel -\n",
+     [](const fs::path& folder) { writeFile(folder / "settings.txt", "curPass 7\ncurPassLevel -\n"); }, 7},
     {"a folder in the way of the next save", kGood, kGood, 12, 300, "", kGood,
      [](const fs::path& folder) { fs::create_directories(folder / (std::string(kSave) + ".tmp") / "inside"); }},
     {"a folder in the way of the next copy", kGood, std::nullopt, 12, 300, "", kGood,
@@ -121,6 +135,9 @@ protected:
         host.emplace(DesktopHost::Options{.saveFolder = folder.path(),
                                           .toast = [this](const std::string& text) { toasts.push_back(text); }});
         restart();
+        // As the game's session does.
+        settings::open(host->loadSettings(),
+                       [this](const settings::Values& values) { host->saveSettings(values); });
     }
 
     /// As the game soon does.
@@ -135,6 +152,8 @@ protected:
                 return true;
         return false;
     }
+
+    ~BadSaves() override { settings::open(); }
 
     TempDir folder;
     std::vector<std::string> toasts;
@@ -161,7 +180,9 @@ TEST_P(BadSaves, LoseNothingThatASoundCopyHeld) {
             EXPECT_THAT(toasts, IsEmpty());
         EXPECT_TRUE(somethingHolds(bad.kept));
         toasts.clear();
+        EXPECT_EQ(settings::getInt("curPass"), bad.lastLevel);
         commit();
+        settings::setInt("curPassLevel", first ? 2 : 3);
         EXPECT_THAT(toasts, IsEmpty());
     }
 }

@@ -9,7 +9,8 @@ namespace vork::settings {
 namespace {
 
 std::filesystem::path location;
-std::map<std::string, int> values;
+Values values;
+std::function<void(const Values&)> keeper;
 
 void write() {
     std::filesystem::path draft = location;
@@ -27,8 +28,15 @@ void write() {
 
 } // namespace
 
+void open(Values initial, std::function<void(const Values&)> keep) {
+    location.clear();
+    values = std::move(initial);
+    keeper = std::move(keep);
+}
+
 void open(std::filesystem::path file) {
     location = std::move(file);
+    keeper = nullptr;
     values.clear();
     std::ifstream lines(location);
     std::string key;
@@ -45,7 +53,9 @@ void setInt(const std::string& key, int value) {
     if (getInt(key, ~value) == value)
         return;
     values[key] = value;
-    if (!location.empty())
+    if (keeper)
+        keeper(values);
+    else if (!location.empty())
         write();
 }
 

@@ -17,6 +17,7 @@
 namespace vork {
 namespace {
 
+constexpr char kSettings[] = "settings";
 constexpr char kNoPhoneNotice[] = "There is no support line for this edition of Vork.";
 constexpr char kNoFeedbackNotice[] = "Vork plays offline, so feedback cannot be sent from here.";
 
@@ -54,6 +55,20 @@ std::filesystem::path DesktopHost::defaultSaveFolder() {
         throw SaveFolderError(
             fmt::format("Cannot find a folder for saves: {}. Name one with --save-dir.", SDL_GetError()));
     return folder.get();
+}
+
+settings::Values DesktopHost::loadSettings() {
+    settings::Values values;
+    for (const auto& [key, value] : store.load(kSettings).value_or(StringMap{}))
+        values[key] = std::stoi(value);
+    return values;
+}
+
+void DesktopHost::saveSettings(const settings::Values& values) {
+    StringMap members;
+    for (const auto& [key, value] : values)
+        members[key] = std::to_string(value);
+    store.save(kSettings, members);
 }
 
 Value DesktopHost::call(HostMethod method, const HostArguments& arguments) {

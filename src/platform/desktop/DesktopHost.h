@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/files/Settings.h"
 #include "host/Host.h"
 #include "platform/desktop/SaveStore.h"
 
@@ -30,6 +31,10 @@ public:
 
     /// The game's folder among the user's data. Throws `SaveFolderError` when there is none.
     static std::filesystem::path defaultSaveFolder();
+
+    /// The host's own settings, kept in the same store as the documents.
+    settings::Values loadSettings();
+    void saveSettings(const settings::Values& values);
 
     Value call(HostMethod method, const HostArguments& arguments) override;
     void reportAnalytics(std::string_view name, const HostArguments& arguments) override;

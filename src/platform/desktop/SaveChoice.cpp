@@ -1,15 +1,17 @@
 #include "platform/desktop/SaveChoice.h"
 
 #include "data/UserKeys.h"
-#include "engine/files/RapidJson.h"
 #include "host/Json.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <iterator>
 #include <optional>
+#include <sstream>
+#include <utility>
 #include <cstdlib>
 #include <set>
 #include <vector>
@@ -22,13 +24,13 @@ using Verdict = Judged::Verdict;
 /// Of a value that is quoted, as it may be megabytes long.
 constexpr std::size_t kQuotedLength = 40;
 
-constexpr char kRestoredNotice[] = "Your save could not be read, so the copy before it was loaded.";
-constexpr char kRepairedNotice[] = "Some values in your save made no sense and have been reset.";
+constexpr char kRestoredNotice[] = "{} could not be read, so the copy before it was loaded.";
+constexpr char kRepairedNotice[] = "Some values in {} made no sense and have been reset.";
 constexpr char kFurtherCopyNotice[] =
-    "Some values in your save made no sense, so the copy before it, which had got further, was loaded.";
-constexpr char kLostNotice[] = "Your save could not be read, so a new game begins.";
-constexpr char kMissingNotice[] = "Your save was missing, so the copy before it was loaded.";
-constexpr char kCopyNotice[] = "The copy before your save could not be read.";
+    "Some values in {} made no sense, so the copy before it, which had got further, was loaded.";
+constexpr char kLostNotice[] = "{} could not be read, so {}.";
+constexpr char kMissingNotice[] = "{} was missing, so the copy before it was loaded.";
+constexpr char kCopyNotice[] = "The copy before {} could not be read.";
 constexpr char kKeptNotice[] = " The file as it was is kept beside the save.";
 
 bool isCounter(const std::string& member) {
@@ -54,20 +56,6 @@ long long sumOfAmounts(const StringMap& members) {
     return sum;
 }
 
-struct Discard {
-    void Put(char) {}
-};
-
-bool isUtf8(const std::string& text) {
-    // The string's closing NUL ends a sequence that is cut short.
-    rapidjson::StringStream in(text.c_str());
-    Discard out;
-    while (in.Tell() < text.size())
-        if (!rapidjson::UTF8<>::Validate(in, out))
-            return false;
-    return true;
-}
-
 std::string quoted(const std::string& value) {
     return fmt::format("\"{}{}\"", value.substr(0, kQuotedLength), value.size() > kQuotedLength ? "..." : "");
 }
@@ -81,12 +69,11 @@ std::vector<std::string> leaveOutBadMembers(const Rules& rules, StringMap& membe
     std::vector<std::string> faults;
     for (auto member = members.begin(); member != members.end();) {
         const auto& [name, value] = *member;
-        const bool isText = isUtf8(name) && isUtf8(value);
-        if (isText && (value.empty() || !rules.holdsAmount || !rules.holdsAmount(name) || isAmount(value))) {
+        if (value.empty() || !rules.holdsAmount || !rules.holdsAmount(name) || isAmount(value)) {
             ++member;
             continue;
         }
-        faults.push_back(fmt::format("\"{}\" is {}", name, isText ? quoted(value) + ", not an amount" : "not text"));
+        faults.push_back(fmt::format("\"{}\" is {}, not an amount", name, quoted(value)));
         member = members.erase(member);
     }
     return faults;
@@ -102,20 +89,51 @@ bool copyWins(const Judged& save, const Judged& copy) {
     return !usable(save) || copy.progress > save.progress;
 }
 
-std::string noticeOf(const Choice& choice, const Judged& save, const Judged& copy) {
+/// "Your save", as the start of a sentence.
+std::string capitalised(std::string text) {
+    text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    return text;
+}
+
+std::string noticeOf(const Rules& rules, const Choice& choice, const Judged& save, const Judged& copy) {
     using Source = Choice::Source;
-    if (save.verdict == Verdict::Sound)
-        return choice.setAsideCopy ? std::string(kCopyNotice) + kKeptNotice : "";
-    if (choice.source == Source::Save)
-        return std::string(kRepairedNotice) + kKeptNotice;
-    if (choice.source == Source::Nothing)
-        return choice.setAsideSave || choice.setAsideCopy ? std::string(kLostNotice) + kKeptNotice : "";
-    const std::string why = save.verdict == Verdict::Missing    ? kMissingNotice
-                            : save.verdict == Verdict::Repaired ? kFurtherCopyNotice
-                                                                : kRestoredNotice;
+    const std::string& title = rules.title;
     const bool keptSome = choice.setAsideSave || choice.setAsideCopy;
-    return why + (copy.verdict == Verdict::Repaired ? " Some of its values have been reset." : "") +
-           (keptSome ? kKeptNotice : "");
+    const std::string kept = keptSome ? kKeptNotice : "";
+    if (save.verdict == Verdict::Sound)
+        return choice.setAsideCopy ? fmt::format(kCopyNotice, title) + kept : "";
+    if (choice.source == Source::Save)
+        return fmt::format(kRepairedNotice, title) + kept;
+    if (choice.source == Source::Nothing)
+        return keptSome ? fmt::format(kLostNotice, capitalised(title), rules.afresh) + kept : "";
+    const char* why = save.verdict == Verdict::Missing    ? kMissingNotice
+                      : save.verdict == Verdict::Repaired ? kFurtherCopyNotice
+                                                          : kRestoredNotice;
+    return fmt::format(fmt::runtime(why), save.verdict == Verdict::Repaired ? title : capitalised(title)) +
+           (copy.verdict == Verdict::Repaired ? " Some of its values have been reset." : "") + kept;
+}
+
+/// Lines of a name and a whole number, as `json::read` gives members: a line of another kind is skipped.
+json::Parsed readLines(const std::string& text) {
+    json::Parsed parsed;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty())
+            continue;
+        const std::size_t space = line.find(' ');
+        const std::string name = line.substr(0, space);
+        const std::string number = space == std::string::npos ? "" : line.substr(space + 1);
+        int value = 0;
+        const char* end = number.data() + number.size();
+        const auto [stop, failure] = std::from_chars(number.data(), end, value);
+        if (name.empty() || number.empty() || failure != std::errc() || stop != end) {
+            if (!std::exchange(parsed.skippedSome, true))
+                parsed.firstSkipped = name;
+        } else if (!parsed.members.emplace(name, number).second && parsed.firstRepeated.empty()) {
+            parsed.firstRepeated = name;
+        }
+    }
+    return parsed;
 }
 
 /// Why the save holds no progress that the game could have written, if it does not.
@@ -139,11 +157,24 @@ std::optional<std::string> takeProgress(const Rules& rules, Judged& judged) {
 } // namespace
 
 Rules rulesFor(std::string_view document) {
+    const std::string file = std::string(document) + ".json";
     if (document == "userinfo4_6")
-        return {.progress = "passLevel", .holdsAmount = isCounter};
+        return {.file = file, .title = "your save", .afresh = "a new game begins", .progress = "passLevel",
+                .holdsAmount = isCounter};
     if (document == "levelCount")
-        return {.holdsAmount = isAnyMember, .measure = sumOfAmounts};
-    return {};
+        return {.file = file, .title = "your count of wins", .holdsAmount = isAnyMember, .measure = sumOfAmounts};
+    if (document == "settings")
+        return {.file = "settings.txt", .isLines = true, .title = "your settings"};
+    return {.file = file};
+}
+
+std::string write(const Rules& rules, const StringMap& members) {
+    if (!rules.isLines)
+        return json::write(members) + "\n";
+    std::string lines;
+    for (const auto& [name, value] : members)
+        lines += fmt::format("{} {}\n", name, value);
+    return lines;
 }
 
 Judged judge(const Rules& rules, const Found& file) {
@@ -153,8 +184,9 @@ Judged judge(const Rules& rules, const Found& file) {
         return damaged(file.fault);
     // An editor may have put a byte order mark in front.
     constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-    json::Parsed parsed = json::read(file.bytes.starts_with(byteOrderMark) ? file.bytes.substr(byteOrderMark.size())
-                                                                           : file.bytes);
+    const std::string text =
+        file.bytes.starts_with(byteOrderMark) ? file.bytes.substr(byteOrderMark.size()) : file.bytes;
+    json::Parsed parsed = rules.isLines ? readLines(text) : json::read(text);
     if (!parsed.error.empty())
         return damaged(fmt::format("It is not one JSON object of texts: {}", parsed.error));
     if (!parsed.firstRepeated.empty())
@@ -181,7 +213,7 @@ Judged judge(const Rules& rules, const Found& file) {
     return judged;
 }
 
-Choice choose(const Judged& save, const Judged& copy) {
+Choice choose(const Rules& rules, const Judged& save, const Judged& copy) {
     Choice choice{.setAsideSave = save.verdict == Verdict::Repaired || save.verdict == Verdict::Damaged,
                   .setAsideCopy = copy.verdict == Verdict::Repaired || copy.verdict == Verdict::Damaged};
     if (save.verdict == Verdict::Sound) {
@@ -198,7 +230,7 @@ Choice choose(const Judged& save, const Judged& copy) {
         choice.rewriteSave = true;
         choice.saveMayBeCopied = false;
     }
-    choice.notice = noticeOf(choice, save, copy);
+    choice.notice = noticeOf(rules, choice, save, copy);
     return choice;
 }
 

@@ -10,6 +10,13 @@ namespace vork::saves {
 
 /// What the game itself writes in a document, beyond one JSON object of text members, each given once.
 struct Rules {
+    /// Its file in the save folder.
+    std::string file;
+    /// Lines of a name and a whole number, rather than JSON.
+    bool isLines = false;
+    /// What the player is told it is, and what happens when no copy of it can be used.
+    std::string title = "your saved levels";
+    std::string afresh = "it starts afresh";
     /// The member that holds how far the player got, as a whole number of at least 1; empty for none.
     std::string progress;
     /// Whether the member must hold an amount whenever it holds anything.
@@ -18,8 +25,11 @@ struct Rules {
     long long (*measure)(const StringMap& members) = nullptr;
 };
 
-/// Of the document saved under that name.
+/// Of the document saved under that name. "settings" is the host's own, in lines.
 Rules rulesFor(std::string_view document);
+
+/// The file's bytes, in the form of the document.
+std::string write(const Rules& rules, const StringMap& members);
 
 /// A file as the disk gave it.
 struct Found {
@@ -63,6 +73,6 @@ struct Choice {
 
 /// The newest sound progress wins: the save when it is sound, else whichever of the repaired save and the previous
 /// copy went further, the save on a tie.
-Choice choose(const Judged& save, const Judged& copy);
+Choice choose(const Rules& rules, const Judged& save, const Judged& copy);
 
 } // namespace vork::saves

@@ -1,6 +1,5 @@
 #include "platform/desktop/SaveStore.h"
 
-#include "host/Json.h"
 #include "platform/desktop/SaveFiles.h"
 
 #include <fcntl.h>
@@ -30,7 +29,8 @@ fs::path backupOf(fs::path file) {
 }
 
 bool isSaveFile(const std::string& name) {
-    return name.ends_with(".json") || name.ends_with(".json.bak");
+    return name.ends_with(".json") || name.ends_with(".json.bak") || name == "settings.txt" ||
+           name == "settings.txt.bak";
 }
 
 /// Nothing when another game holds the lock. The system drops a lock when its process ends, however it ends; a file
@@ -86,7 +86,7 @@ std::optional<StringMap> SaveStore::load(const std::string& name) {
         return std::nullopt;
     }
 
-    const saves::Choice choice = saves::choose(save, copy);
+    const saves::Choice choice = saves::choose(rules, save, copy);
     if (!choice.saveMayBeCopied)
         notToBeCopied.insert(name);
     std::vector<std::string> details;
@@ -94,7 +94,7 @@ std::optional<StringMap> SaveStore::load(const std::string& name) {
         if (choice.setAsideSave)
             details.push_back(setAside(file, save, choice.rewriteSave));
         if (choice.rewriteSave && holdFolder())
-            replace(name, json::write(choice.members) + "\n", false);
+            replace(name, saves::write(rules, choice.members), false);
         if (choice.setAsideCopy)
             details.push_back(setAside(backupOf(file), copy, false));
     } catch (const fs::filesystem_error& error) {
@@ -114,7 +114,7 @@ void SaveStore::save(const std::string& name, const StringMap& members) {
     try {
         if (!holdFolder())
             return;
-        replace(name, json::write(members) + "\n", !notToBeCopied.contains(name));
+        replace(name, saves::write(saves::rulesFor(name), members), !notToBeCopied.contains(name));
         notToBeCopied.erase(name);
     } catch (const fs::filesystem_error& error) {
         complain(kNotSavedNotice, fmt::format("cannot save {}: {}", fileOf(name).string(), error.code().message()));
@@ -124,7 +124,7 @@ void SaveStore::save(const std::string& name, const StringMap& members) {
 }
 
 fs::path SaveStore::fileOf(const std::string& name) const {
-    return folder / (name + ".json");
+    return folder / saves::rulesFor(name).file;
 }
 
 void SaveStore::checkEverySaveReads() const {

@@ -8,7 +8,7 @@
 namespace vork {
 
 Session::Session(const DesktopHost::Options& options, std::optional<std::uint32_t> seed) : host(options) {
-    settings::open(options.saveFolder / "settings.txt");
+    settings::open(host.loadSettings(), [this](const settings::Values& values) { host.saveSettings(values); });
     game::start(host, seed);
 }
 
