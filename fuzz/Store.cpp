@@ -87,7 +87,9 @@ void fuzz::store(const std::uint8_t* data, std::size_t size) {
     else if (hasSave && json::read(save).isMalformed && hasBackup && soundMembers(backup))
         require(loaded == soundMembers(backup), "a save that is not JSON gives way to a sound backup");
     const bool allSound = (!hasSave || saveIsSound) && (!hasBackup || soundMembers(backup));
-    require((complaints > 0) == !allSound, "the player is told of every file that is not sound, and of nothing else");
+    const bool restored = !hasSave && hasBackup;
+    require((complaints > 0) == (!allSound || restored),
+            "the player is told of every file that is not sound and of a save restored, and of nothing else");
 
     StringMap next = loaded.value_or(StringMap{});
     next[asSaved(save.substr(0, 8))] = asSaved(backup);

@@ -182,11 +182,11 @@ Judged judge(const Rules& rules, const Found& file) {
         return {};
     if (file.state == Found::State::Unfit)
         return damaged(file.fault);
-    // An editor may have put a byte order mark in front.
+    // An editor may have put a byte order mark in front of the JSON.
     constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-    const std::string text =
-        file.bytes.starts_with(byteOrderMark) ? file.bytes.substr(byteOrderMark.size()) : file.bytes;
-    json::Parsed parsed = rules.isLines ? readLines(text) : json::read(text);
+    json::Parsed parsed = rules.isLines                               ? readLines(file.bytes)
+                          : file.bytes.starts_with(byteOrderMark) ? json::read(file.bytes.substr(byteOrderMark.size()))
+                                                                  : json::read(file.bytes);
     if (!parsed.error.empty())
         return damaged(fmt::format("It is not one JSON object of texts: {}", parsed.error));
     if (!parsed.firstRepeated.empty())
