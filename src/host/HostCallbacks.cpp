@@ -5,6 +5,8 @@
 #include "host/ResManager.h"
 #include "shell/CustomsManager.h"
 
+#include <cstdint>
+
 namespace vork {
 namespace {
 
@@ -15,13 +17,22 @@ bool keyHas(UserDataKey key, UserKey::Trait trait) {
     return row && row->has(trait);
 }
 
+/// Adds an amount that may be negative or too large for an int: the balance stops at 0 and at the largest int.
+void addSaturating(UserDataKey key, int amount) {
+    auto& data = GameDataManager::getInstance();
+    if (amount >= 0)
+        data.add(key, amount);
+    else
+        data.subtract(key, clampToInt(-static_cast<std::int64_t>(amount)));
+}
+
 void applyPush(UserDataKey key, PushOp op, const std::string& value) {
     auto& data = GameDataManager::getInstance();
     const bool isBalance = keyHas(key, UserKey::kHostCounts);
     if (isBalance && op == PushOp::Add)
-        data.add(key, toInt(value));
+        addSaturating(key, toInt(value));
     else if (isBalance && op == PushOp::Subtract)
-        data.subtract(key, toInt(value));
+        addSaturating(key, clampToInt(-static_cast<std::int64_t>(toInt(value))));
     else if (isBalance ? op == PushOp::Set : keyHas(key, UserKey::kHostSets))
         data.updateUserData(key, value);
 }

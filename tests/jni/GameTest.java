@@ -7,6 +7,8 @@ import android.util.Log;
 import com.morvane.vork.NativeGame;
 import com.morvane.vork.utils.AndroidToCUtils;
 import com.morvane.vork.utils.CToAndroidUtils;
+import java.util.ArrayList;
+import java.util.Collections;
 import java.util.List;
 import java.util.Set;
 
@@ -14,7 +16,7 @@ import java.util.Set;
 public final class GameTest {
     private static final String USER = "userinfo4_6";
     private static final int ID = 100, DIAMOND = 101, KEY = 112, GAME_PHONE = 199;
-    private static final int ADD = 1, SET = 3;
+    private static final int ADD = 1, SUBTRACT = 2, SET = 3;
     private static final String FOREIGN_TEXT = "客服 \"Zoë\" 🌹";
 
     public static void main(String[] arguments) {
@@ -22,6 +24,8 @@ public final class GameTest {
         NativeGame.setAssetFolder(arguments[0]);
         firstRun();
         pushes();
+        pushesFromOtherThreads();
+        amountsThatDoNotFit();
         NativeGame.shutDown();
         secondRun();
         NativeGame.shutDown();
@@ -65,6 +69,44 @@ public final class GameTest {
         AndroidToCUtils.reportPayMode(1);
         AndroidToCUtils.updateLimitShopData("a", null, "c", "d");
         Check.equal("calls", List.of(), calls);
+    }
+
+    /** They wait for the next step on the game's thread, and none is lost. */
+    private static void pushesFromOtherThreads() {
+        final int threads = 4, additions = 200;
+        List<Thread> pushers = new ArrayList<>();
+        List<String> answers = Collections.synchronizedList(new ArrayList<>());
+        for (int i = 0; i < threads; ++i) {
+            pushers.add(new Thread(() -> {
+                for (int j = 0; j < additions; ++j)
+                    updateUserData(DIAMOND, ADD, "1");
+                answers.add(getUserData(DIAMOND));
+            }));
+        }
+        pushers.forEach(Thread::start);
+        for (Thread pusher : pushers) {
+            try {
+                pusher.join();
+            } catch (InterruptedException e) {
+                throw new AssertionError(e);
+            }
+        }
+        Check.equal("diamonds before the next step", "75", getUserData(DIAMOND));
+        Check.equal("reads away from the game's thread", Collections.nCopies(threads, ""), answers);
+        NativeGame.step(1);
+        Check.equal("diamonds after it", Integer.toString(75 + threads * additions), getUserData(DIAMOND));
+        updateUserData(DIAMOND, SUBTRACT, Integer.toString(threads * additions));
+    }
+
+    private static void amountsThatDoNotFit() {
+        updateUserData(DIAMOND, SET, "2147483647");
+        updateUserData(DIAMOND, ADD, "99999999999999999999");
+        Check.equal("past the largest", "2147483647", getUserData(DIAMOND));
+        updateUserData(DIAMOND, ADD, "-99999999999999999999");
+        Check.equal("below nothing", "0", getUserData(DIAMOND));
+        updateUserData(DIAMOND, SET, "75");
+        updateUserData(DIAMOND, SET, null);
+        Check.equal("a null value", "75", getUserData(DIAMOND));
     }
 
     private static void secondRun() {

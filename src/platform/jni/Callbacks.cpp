@@ -2,10 +2,14 @@
 
 #include "host/JniDataManager.h"
 #include "platform/jni/CToAndroidAgent.h"
+#include "platform/jni/GameThread.h"
 #include "platform/jni/JavaText.h"
 
 using vork::JniDataManager;
+using vork::jni::isGameThread;
 using vork::jni::jstring2string;
+using vork::jni::onGameThread;
+using vork::jni::refuseOffThread;
 
 extern "C" {
 
@@ -16,30 +20,36 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
 
 JNIEXPORT void JNICALL Java_com_morvane_vork_utils_AndroidToCUtils_updateUserData(JNIEnv* env, jobject, jint key,
                                                                                   jint op, jstring value) {
-    JniDataManager::updateUserInfo(key, op, jstring2string(env, value));
+    if (value)
+        onGameThread([key, op, text = jstring2string(env, value)] { JniDataManager::updateUserInfo(key, op, text); });
 }
 
 JNIEXPORT jstring JNICALL Java_com_morvane_vork_utils_AndroidToCUtils_getUserData(JNIEnv* env, jobject, jint key) {
+    if (!isGameThread()) {
+        refuseOffThread("getUserData");
+        return vork::jni::toJavaString(env, "");
+    }
     return vork::jni::toJavaString(env, JniDataManager::queryUserInfo(key));
 }
 
 JNIEXPORT void JNICALL Java_com_morvane_vork_utils_AndroidToCUtils_updateGameStep(JNIEnv* env, jobject, jstring steps) {
-    JniDataManager::updateGameStep(jstring2string(env, steps));
+    if (steps)
+        onGameThread([text = jstring2string(env, steps)] { JniDataManager::updateGameStep(text); });
 }
 
 JNIEXPORT void JNICALL Java_com_morvane_vork_utils_AndroidToCUtils_updateSoundStatus(JNIEnv*, jobject, jint mode) {
-    JniDataManager::updateSouceStatus(mode);
+    onGameThread([mode] { JniDataManager::updateSouceStatus(mode); });
 }
 
 JNIEXPORT void JNICALL Java_com_morvane_vork_utils_AndroidToCUtils_reportPayMode(JNIEnv*, jobject, jint mode) {
-    JniDataManager::reportPayMode(mode);
+    onGameThread([mode] { JniDataManager::reportPayMode(mode); });
 }
 
 JNIEXPORT void JNICALL Java_com_morvane_vork_utils_AndroidToCUtils_updateLimitShopData(JNIEnv* env, jobject, jstring a,
                                                                                        jstring b, jstring c,
                                                                                        jstring d) {
-    JniDataManager::updateLimitShopData(jstring2string(env, a), jstring2string(env, b), jstring2string(env, c),
-                                        jstring2string(env, d));
+    onGameThread([a = jstring2string(env, a), b = jstring2string(env, b), c = jstring2string(env, c),
+                  d = jstring2string(env, d)] { JniDataManager::updateLimitShopData(a, b, c, d); });
 }
 
 } // extern "C"

@@ -7,6 +7,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Input.h"
 #include "host/Host.h"
+#include "platform/jni/GameThread.h"
 #include "platform/jni/JavaText.h"
 
 using namespace vork;
@@ -41,46 +42,55 @@ JNIEXPORT void JNICALL Java_com_morvane_vork_NativeGame_setFrameSize(JNIEnv*, jo
 }
 
 JNIEXPORT void JNICALL Java_com_morvane_vork_NativeGame_appInit(JNIEnv*, jobject) {
+    jni::adoptGameThread();
     Host& host = Host::current();
     host.writePlatformLog("d", "main", "appInit");
     game::start(host);
 }
 
 JNIEXPORT void JNICALL Java_com_morvane_vork_NativeGame_step(JNIEnv*, jobject, jint frames) {
+    if (!jni::isGameThread()) {
+        jni::refuseOffThread("step");
+        return;
+    }
+    jni::runQueued();
     for (int frame = 0; frame < frames; ++frame)
         Director::instance().step();
 }
 
 JNIEXPORT void JNICALL Java_com_morvane_vork_NativeGame_touchBegan(JNIEnv*, jobject, jfloat x, jfloat y) {
-    input().touchBegan(pixelToWorld(x, y));
+    jni::onGameThread([x, y] { input().touchBegan(pixelToWorld(x, y)); });
 }
 
 JNIEXPORT void JNICALL Java_com_morvane_vork_NativeGame_touchMoved(JNIEnv*, jobject, jfloat x, jfloat y) {
-    input().touchMoved(pixelToWorld(x, y));
+    jni::onGameThread([x, y] { input().touchMoved(pixelToWorld(x, y)); });
 }
 
 JNIEXPORT void JNICALL Java_com_morvane_vork_NativeGame_touchEnded(JNIEnv*, jobject, jfloat x, jfloat y) {
-    input().touchEnded(pixelToWorld(x, y));
+    jni::onGameThread([x, y] { input().touchEnded(pixelToWorld(x, y)); });
 }
 
 JNIEXPORT void JNICALL Java_com_morvane_vork_NativeGame_touchCancelled(JNIEnv*, jobject) {
-    input().touchCancelled();
+    jni::onGameThread([] { input().touchCancelled(); });
 }
 
 JNIEXPORT void JNICALL Java_com_morvane_vork_NativeGame_keyReleased(JNIEnv*, jobject, jint key) {
-    input().keyReleased(static_cast<KeyCode>(key));
+    jni::onGameThread([key] { input().keyReleased(static_cast<KeyCode>(key)); });
 }
 
 JNIEXPORT void JNICALL Java_com_morvane_vork_NativeGame_enterBackground(JNIEnv*, jobject) {
-    game::enterBackground();
+    jni::onGameThread(game::enterBackground);
 }
 
 JNIEXPORT void JNICALL Java_com_morvane_vork_NativeGame_enterForeground(JNIEnv*, jobject) {
-    game::enterForeground();
+    jni::onGameThread(game::enterForeground);
 }
 
 JNIEXPORT void JNICALL Java_com_morvane_vork_NativeGame_shutDown(JNIEnv*, jobject) {
-    game::shutDown();
+    if (jni::isGameThread())
+        game::shutDown();
+    else
+        jni::refuseOffThread("shutDown");
 }
 
 } // extern "C"
