@@ -34,7 +34,8 @@ void require(bool holds, std::string_view claim) {
 
 std::span<const Target> targets() {
     static constexpr Target kTargets[] = {
-        {"documents", documents}, {"saves", saves}, {"store", store}, {"choice", choice}, {"callbacks", callbacks}, {"text", text},
+        {"documents", documents}, {"saves", saves},         {"store", store},
+        {"choice", choice},       {"callbacks", callbacks}, {"text", text},
     };
     return kTargets;
 }

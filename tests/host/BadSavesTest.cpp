@@ -2,8 +2,8 @@
 
 #include "platform/desktop/DesktopHost.h"
 
-#include "host/HostFixture.h"
 #include "engine/files/Settings.h"
+#include "host/HostFixture.h"
 #include "host/Json.h"
 #include "platform/desktop/SaveFiles.h"
 
@@ -109,14 +109,16 @@ const BadSave kBadSaves[] = {
      }},
     {"win counts that are no amounts", kGood, std::nullopt, 12, 300, "reset", R"({"Level_Win_2":"x"})",
      [](const fs::path& folder) { writeFile(folder / kCounts, R"({"Level_Win_2":"x"})"); }},
-    {"garbage in the settings", kGood, kGood, 12, 300, "Some values in your settings made no sense, so the copy", "curPass 12\n",
+    {"garbage in the settings", kGood, kGood, 12, 300, "Some values in your settings made no sense, so the copy",
+     "curPass 12\n",
      [](const fs::path& folder) {
          writeFile(folder / "settings.txt", "curPass \xFF\xFE\ncurPassLevel x\n\x01");
          writeFile(folder / "settings.txt.bak", "curPass 12\n");
      },
      12},
     {"settings given twice", kGood, kGood, 12, 300, "Your settings could not be read, so it starts afresh",
-     "curPass 3\ncurPass 12\n", [](const fs::path& folder) { writeFile(folder / "settings.txt", "curPass 3\ncurPass 12\n"); }},
+     "curPass 3\ncurPass 12\n",
+     [](const fs::path& folder) { writeFile(folder / "settings.txt", "curPass 3\ncurPass 12\n"); }},
     {"settings with one line that is no number", kGood, kGood, 12, 300, "Some values in your settings",
      "curPass 7\ncurPassLevel -\n",
      [](const fs::path& folder) { writeFile(folder / "settings.txt", "curPass 7\ncurPassLevel -\n"); }, 7},
@@ -136,8 +138,7 @@ protected:
                                           .toast = [this](const std::string& text) { toasts.push_back(text); }});
         restart();
         // As the game's session does.
-        settings::open(host->loadSettings(),
-                       [this](const settings::Values& values) { host->saveSettings(values); });
+        settings::open(host->loadSettings(), [this](const settings::Values& values) { host->saveSettings(values); });
     }
 
     /// As the game soon does.
@@ -195,5 +196,5 @@ INSTANTIATE_TEST_SUITE_P(Saves, BadSaves, testing::ValuesIn(kBadSaves), [](const
     return name;
 });
 
-}  // namespace
-}  // namespace vork::test
+} // namespace
+} // namespace vork::test

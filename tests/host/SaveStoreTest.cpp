@@ -46,8 +46,8 @@ TEST_F(Saves, AreFlatJsonFilesThatOutliveTheStore) {
 
 TEST_F(Saves, ADamagedFileIsKeptAsideAndThePreviousCopyTakesItsPlace) {
     // Cut short, empty, not text, not an object, wrapped, and a member given twice.
-    const std::vector<std::string> damages{"",   "{\"level\":", std::string(9, '\0'),
-                                           "[]", R"({"user":{"level":"9"}})", R"({"level":"2","level":"2"})"};
+    const std::vector<std::string> damages{
+        "", "{\"level\":", std::string(9, '\0'), "[]", R"({"user":{"level":"9"}})", R"({"level":"2","level":"2"})"};
     for (const std::string& damage : damages) {
         SCOPED_TRACE(damage);
         open().save("game", older);

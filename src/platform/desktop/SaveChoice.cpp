@@ -8,12 +8,12 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdlib>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <utility>
-#include <cstdlib>
-#include <set>
 #include <vector>
 
 namespace vork::saves {
@@ -147,8 +147,8 @@ std::optional<std::string> takeProgress(const Rules& rules, Judged& judged) {
     if (isAmount(progress->second) && std::from_chars(progress->second.data(), end, judged.progress).ptr == end &&
         judged.progress >= 1)
         return std::nullopt;
-    std::string fault = fmt::format("\"{}\" is {}, not a whole number of at least 1", rules.progress,
-                                    quoted(progress->second));
+    std::string fault =
+        fmt::format("\"{}\" is {}, not a whole number of at least 1", rules.progress, quoted(progress->second));
     judged.members.erase(progress);
     judged.progress = 0;
     return fault;
@@ -159,7 +159,10 @@ std::optional<std::string> takeProgress(const Rules& rules, Judged& judged) {
 Rules rulesFor(std::string_view document) {
     const std::string file = std::string(document) + ".json";
     if (document == "userinfo4_6")
-        return {.file = file, .title = "your save", .afresh = "a new game begins", .progress = "passLevel",
+        return {.file = file,
+                .title = "your save",
+                .afresh = "a new game begins",
+                .progress = "passLevel",
                 .holdsAmount = isCounter};
     if (document == "levelCount")
         return {.file = file, .title = "your count of wins", .holdsAmount = isAnyMember, .measure = sumOfAmounts};
@@ -184,7 +187,7 @@ Judged judge(const Rules& rules, const Found& file) {
         return damaged(file.fault);
     // An editor may have put a byte order mark in front of the JSON.
     constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-    json::Parsed parsed = rules.isLines                               ? readLines(file.bytes)
+    json::Parsed parsed = rules.isLines                           ? readLines(file.bytes)
                           : file.bytes.starts_with(byteOrderMark) ? json::read(file.bytes.substr(byteOrderMark.size()))
                                                                   : json::read(file.bytes);
     if (!parsed.error.empty())
@@ -204,8 +207,7 @@ Judged judge(const Rules& rules, const Found& file) {
         faults.push_back(*progressFault);
     }
     if (rules.progress.empty())
-        judged.progress =
-            rules.measure ? rules.measure(judged.members) : static_cast<long long>(judged.members.size());
+        judged.progress = rules.measure ? rules.measure(judged.members) : static_cast<long long>(judged.members.size());
     if (!faults.empty()) {
         judged.verdict = Verdict::Repaired;
         judged.fault = fmt::format("Its member {}.", fmt::join(faults, "; "));

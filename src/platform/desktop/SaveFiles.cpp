@@ -128,7 +128,8 @@ void keepAsCopy(const fs::path& file, const fs::path& copy) {
     fs::create_hard_link(file, fresh, noHardLinks);
     if (noHardLinks) {
         fs::copy_file(file, fresh);
-        if (const Handle handle(::open(fresh.c_str(), O_RDONLY | O_CLOEXEC)); handle.get() < 0 || ::fsync(handle.get()) != 0)
+        if (const Handle handle(::open(fresh.c_str(), O_RDONLY | O_CLOEXEC));
+            handle.get() < 0 || ::fsync(handle.get()) != 0)
             throw fs::filesystem_error("cannot copy", file, fresh, lastError());
     }
     clearWay(copy);

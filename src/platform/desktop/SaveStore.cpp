@@ -98,7 +98,8 @@ std::optional<StringMap> SaveStore::load(const std::string& name) {
         if (choice.setAsideCopy)
             details.push_back(setAside(backupOf(file), copy, false));
     } catch (const fs::filesystem_error& error) {
-        complain(kNotSavedNotice, fmt::format("cannot mend the saves of {}: {}", file.string(), error.code().message()));
+        complain(kNotSavedNotice,
+                 fmt::format("cannot mend the saves of {}: {}", file.string(), error.code().message()));
     }
     if (!choice.notice.empty())
         complain(choice.notice, details.empty() ? file.string() + " is missing; the copy takes its place"
