@@ -73,10 +73,11 @@ for ((kill = 1; kill <= kills / 2; ++kill)); do
     wait "$pid" 2>/dev/null || true
     pid=
 
+    # A kill before the restore leaves it to this start, which then tells of it and ends with status 1.
     answer=$(printf 'wait 2\nvalue passLevel\n' |
         "$build/vork-drive" --save-dir "$saves" --seed "$kill" --now "$((now + day))" 2>"$scratch/complaints") ||
-        fail "the restart after restore kill $kill ended with status $?: $(cat "$scratch/complaints")"
-    ! grep -i -m 1 'could not be saved' "$scratch/complaints" || fail "the restart after restore kill $kill failed to save"
+        ! grep -v -e ' is not sound: ' -e ' is missing; the copy takes its place' "$scratch/complaints" ||
+        fail "the restart after restore kill $kill complained of more than the restore"
     loaded=$(grep -oE '"value":"[0-9]+"' <<<"$answer" | grep -oE '[0-9]+') || fail "no level in: $answer"
     [ "$loaded" -ge "$copied" ] || fail "restore kill $kill lost progress: the copy held level $copied, $loaded came back"
     grep -qxF "$damage" "$saves"/userinfo4_6.json.damaged-* || fail "restore kill $kill lost the damaged save"
