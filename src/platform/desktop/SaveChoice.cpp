@@ -26,8 +26,7 @@ constexpr std::size_t kQuotedLength = 40;
 
 constexpr char kRestoredNotice[] = "{} could not be read, so the copy before it was loaded.";
 constexpr char kRepairedNotice[] = "Some values in {} made no sense and have been reset.";
-constexpr char kFurtherCopyNotice[] =
-    "Some values in {} made no sense, so the copy before it, which had got further, was loaded.";
+constexpr char kFurtherCopyNotice[] = "Some values in {} made no sense, so the copy before it, which {}, was loaded.";
 constexpr char kLostNotice[] = "{} could not be read, so {}.";
 constexpr char kMissingNotice[] = "{} was missing, so the copy before it was loaded.";
 constexpr char kCopyNotice[] = "The copy before {} could not be read.";
@@ -109,7 +108,8 @@ std::string noticeOf(const Rules& rules, const Choice& choice, const Judged& sav
     const char* why = save.verdict == Verdict::Missing    ? kMissingNotice
                       : save.verdict == Verdict::Repaired ? kFurtherCopyNotice
                                                           : kRestoredNotice;
-    return fmt::format(fmt::runtime(why), save.verdict == Verdict::Repaired ? title : capitalised(title)) +
+    const char* further = rules.progress.empty() ? "held more" : "had got further";
+    return fmt::format(fmt::runtime(why), save.verdict == Verdict::Repaired ? title : capitalised(title), further) +
            (copy.verdict == Verdict::Repaired ? " Some of its values have been reset." : "") + kept;
 }
 
@@ -198,7 +198,8 @@ Judged judge(const Rules& rules, const Found& file) {
     Judged judged{.verdict = Verdict::Sound, .members = std::move(parsed.members)};
     std::vector<std::string> faults;
     if (parsed.skippedSome)
-        faults.push_back(fmt::format("\"{}\" is not text", parsed.firstSkipped));
+        faults.push_back(fmt::format(fmt::runtime(rules.isLines ? "\"{}\" has no whole number" : "\"{}\" is not text"),
+                                     parsed.firstSkipped));
     const std::optional<std::string> progressFault = takeProgress(rules, judged);
     std::ranges::move(leaveOutBadMembers(rules, judged.members), std::back_inserter(faults));
     if (progressFault) {
