@@ -81,6 +81,25 @@ TEST_P(Warp, MatchesTheTestOfEachPixelToTheBit) {
     }
 }
 
+TEST_P(Warp, APartGivesThePixelsOfTheWholeArea) {
+    const Bitmap source = patterned(34, 22);
+    const Placement& placement = GetParam();
+    const Transform screenToSource =
+        Transform::placing(placement.position, {17, 11}, placement.scale, placement.rotation).inverse();
+    std::vector<std::uint32_t> whole(static_cast<std::size_t>(kScreen.width) * kScreen.height);
+    warp(source, screenToSource, kScreen, whole.data(), kScreen.width);
+    for (const PixelRect& part : {PixelRect{37, 51, 23, 17}, PixelRect{0, 0, 1, kScreen.height},
+                                  PixelRect{kScreen.width - 9, kScreen.height - 1, 9, 1}}) {
+        std::vector<std::uint32_t> out(static_cast<std::size_t>(part.width) * part.height, 0xDEADBEEF);
+        warpPart(source, screenToSource, kScreen, part, out.data(), part.width);
+        for (int y = 0; y < part.height; ++y)
+            for (int x = 0; x < part.width; ++x)
+                ASSERT_EQ(out[static_cast<std::size_t>(y) * part.width + x],
+                          whole[static_cast<std::size_t>(part.y + y) * kScreen.width + part.x + x])
+                    << placement.name << " at (" << part.x + x << ", " << part.y + y << ")";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Placements, Warp, ::testing::ValuesIn(kPlacements), [](const auto& info) {
     std::string name = info.param.name;
     std::ranges::replace_if(

@@ -126,6 +126,8 @@ void Harness::step(int count) {
         if (timing)
             frameTimes.push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        if (watcher)
+            watcher();
     }
 }
 

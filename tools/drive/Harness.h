@@ -107,6 +107,8 @@ public:
     void draw();
     /// From now on, draws each frame after its step, as a window does.
     void drawEachFrame(bool on) { drawing = on; }
+    /// From now on, calls `watch` after each frame's step (and drawing); an empty one stops.
+    void watchEachFrame(std::function<void()> watch) { watcher = std::move(watch); }
     /// From now on, keeps how long each frame took to step (and draw), for a benchmark.
     void timeFrames(bool on) { timing = on; }
     /// Those times since last asked, in milliseconds.
@@ -138,6 +140,7 @@ private:
     bool drawing = false;
     bool timing = false;
     std::vector<double> frameTimes;
+    std::function<void()> watcher;
     std::unique_ptr<Renderer> renderer;
     std::optional<Session> session;
 };

@@ -90,22 +90,31 @@ std::pair<std::size_t, const Node*> layersOf(const Scene* scene) {
 
 } // namespace
 
-void Backdrop::draw(const PixelRect& output, const PixelRect& view) {
+std::vector<PixelRect> Backdrop::draw(const PixelRect& output, const PixelRect& view, bool whole) {
+    std::vector<PixelRect> drawn;
+    if (!isDue(output, view) && !whole)
+        return drawn;
     if (view.isEmpty() || !hasBars(output, view))
-        return;
-    if (isDue(output))
+        return drawn;
+    if (isDueAt(output))
         take(output, view);
     if (!cover)
-        return;
+        return drawn;
     for (const PixelRect& bar : barsAround(output, view)) {
         if (bar.isEmpty())
             continue;
         const SDL_Rect area = toSdl(bar);
         SDL_RenderCopy(renderer, cover.get(), &area, &area);
+        drawn.push_back(bar);
     }
+    return drawn;
 }
 
-bool Backdrop::isDue(const PixelRect& output) {
+bool Backdrop::isDue(const PixelRect& output, const PixelRect& view) {
+    return !view.isEmpty() && hasBars(output, view) && isDueAt(output);
+}
+
+bool Backdrop::isDueAt(const PixelRect& output) {
     const Director& director = Director::instance();
     Scene* scene = director.runningScene();
     const std::pair<std::size_t, const Node*> layers = layersOf(scene);

@@ -5,6 +5,7 @@
 #include "engine/render/TextureCache.h"
 
 #include <utility>
+#include <vector>
 
 namespace vork {
 
@@ -20,11 +21,14 @@ class Backdrop {
 public:
     explicit Backdrop(SDL_Renderer* renderer) : renderer(renderer) {}
 
-    /// Fills the parts of the output outside `view`, which must already hold this frame's world.
-    void draw(const PixelRect& output, const PixelRect& view);
+    /// Fills the parts of the output outside `view`, which must already hold this frame's world. Unless `whole`,
+    /// the bars are drawn only when their picture is taken again. Gives the bars drawn.
+    std::vector<PixelRect> draw(const PixelRect& output, const PixelRect& view, bool whole);
+    /// Whether the next drawing takes the picture again.
+    bool isDue(const PixelRect& output, const PixelRect& view);
 
 private:
-    bool isDue(const PixelRect& output);
+    bool isDueAt(const PixelRect& output);
     void take(const PixelRect& output, const PixelRect& view);
     /// The view shrunk and softened, and its size.
     Texture shrunk(const PixelRect& view, int& width, int& height) const;

@@ -224,6 +224,13 @@ PixelRect PixelRect::intersection(const PixelRect& other) const {
             std::min(y + height, other.y + other.height) - top};
 }
 
+PixelRect PixelRect::united(const PixelRect& other) const {
+    const int left = std::min(x, other.x);
+    const int top = std::min(y, other.y);
+    return {left, top, std::max(x + width, other.x + other.width) - left,
+            std::max(y + height, other.y + other.height) - top};
+}
+
 Pixel premultiplied(std::uint32_t straight) {
     const std::uint32_t alpha = straight >> 24;
     return alpha == 255 ? straight : (scaled(straight, alpha + 1) & ~kAlpha) | alpha << 24;

@@ -25,6 +25,8 @@ struct PixelRect {
 
     bool isEmpty() const { return width <= 0 || height <= 0; }
     PixelRect intersection(const PixelRect& other) const;
+    /// The smallest one that holds both.
+    PixelRect united(const PixelRect& other) const;
     bool operator==(const PixelRect&) const = default;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/render/Backdrop.h"
+#include "engine/render/FrameSketch.h"
 #include "engine/render/Pictures.h"
 #include "engine/render/SdlCanvas.h"
 #include "engine/scene/Director.h"
@@ -33,6 +34,11 @@ PixelRect viewOf(SDL_Renderer* renderer) {
     return PixelRect::nearest({origin.x, origin.y, view.width, view.height});
 }
 
+/// Beyond this share of the view, a frame that has changed is drawn whole.
+constexpr double kMostChangedShare = 0.6;
+/// Beyond this many parts too: each drawing then goes through each part.
+constexpr std::size_t kMostChangedParts = 24;
+
 Transform worldToScreen(const PixelRect& view) {
     const Director& director = Director::instance();
     const float x = static_cast<float>(view.width) / director.visibleSize().width;
@@ -55,6 +61,12 @@ struct Renderer::State {
     SDL_Renderer* target;
     SdlCanvas canvas;
     Backdrop backdrop;
+    /// What the last frame drew, on an output of that size.
+    FrameSketch last;
+    PixelRect lastOutput;
+    std::vector<PixelRect> standIns;
+    bool wholeNext = true;
+    bool wholeAlways = false;
 };
 
 Renderer::Renderer(SDL_Renderer* target) : state(std::make_unique<State>(target)) {}
@@ -63,16 +75,63 @@ Renderer::Renderer(int width, int height) : state(std::make_unique<State>(width,
 
 Renderer::~Renderer() = default;
 
-void Renderer::drawFrame() {
-    const PixelRect view = viewOf(state->target);
-    state->canvas.beginFrame(worldToScreen(view), view);
+std::vector<PixelRect> Renderer::drawFrame() {
+    State& at = *state;
+    const PixelRect output = outputOf(at.target);
+    const PixelRect view = viewOf(at.target);
+    const Transform toScreen = worldToScreen(view);
     Director& director = Director::instance();
+
+    FrameSketch sketch(toScreen, view);
+    director.draw(sketch);
+    std::vector<PixelRect> changed = sketch.changesSince(at.last);
+    for (const PixelRect& standIn : std::exchange(at.standIns, {}))
+        if (const PixelRect part = standIn.intersection(view); !part.isEmpty())
+            changed.push_back(part);
+    Region parts = joined(std::move(changed));
+    at.last = std::move(sketch);
+
+    const bool lost = std::exchange(at.wholeNext, false) || output != std::exchange(at.lastOutput, output);
+    const bool barsDue = at.backdrop.isDue(output, view);
+    if (!lost && !at.wholeAlways && parts.empty() && !barsDue) {
+        pictures::endFrame();
+        return {};
+    }
+    const bool whole = lost || at.wholeAlways || !at.canvas.keepsPixels() || parts.size() > kMostChangedParts ||
+                       static_cast<double>(areaOf(parts)) >
+                           kMostChangedShare * static_cast<double>(view.width) * static_cast<double>(view.height);
+    if (whole)
+        at.canvas.beginFrame(toScreen, view);
+    else
+        at.canvas.beginPartFrame(toScreen, view, parts);
     if (director.takeNewPictures())
-        pictures::decodeAhead(state->canvas.filesToRead([&director](Canvas& probe) { director.draw(probe); }));
-    director.draw(state->canvas);
-    state->backdrop.draw(outputOf(state->target), view);
-    state->canvas.endFrame();
+        pictures::decodeAhead(at.canvas.filesToRead([&director](Canvas& probe) { director.draw(probe); }));
+    if (whole || !parts.empty())
+        director.draw(at.canvas);
+    const std::vector<PixelRect> bars = at.backdrop.draw(output, view, whole);
+    at.canvas.endFrame();
+    at.standIns = at.canvas.takeStandIns();
     pictures::endFrame();
+    if (whole)
+        return {output};
+    parts.insert(parts.end(), bars.begin(), bars.end());
+    return parts;
+}
+
+void Renderer::redrawWhole() {
+    state->wholeNext = true;
+}
+
+void Renderer::drawWholeFrames(bool always) {
+    state->wholeAlways = always;
+}
+
+std::vector<std::uint32_t> Renderer::pixels() const {
+    const PixelRect output = outputOf(state->target);
+    std::vector<std::uint32_t> all(static_cast<std::size_t>(output.width) * output.height);
+    SDL_RenderReadPixels(state->target, nullptr, SDL_PIXELFORMAT_ARGB8888, all.data(),
+                         output.width * static_cast<int>(sizeof(std::uint32_t)));
+    return all;
 }
 
 Vec2 Renderer::pixelToWorld(Vec2 pixel) const {

@@ -1,15 +1,18 @@
 #pragma once
 
-#include "engine/base/Geometry.h"
+#include "engine/render/Bitmap.h"
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 struct SDL_Renderer;
 
 namespace vork {
 
 /// Draws the director's scene through SDL, as large as fits the output and centred, on a backdrop made of itself.
+/// Where the output keeps its pixels between frames (SDL's software renderer), only the parts of the screen that
+/// have changed are drawn again; elsewhere a frame is drawn whole, or not at all when nothing has changed.
 class Renderer {
 public:
     /// Draws with a window's renderer, which must outlive this object. The caller presents.
@@ -18,7 +21,14 @@ public:
     Renderer(int width, int height);
     ~Renderer();
 
-    void drawFrame();
+    /// Gives the parts of the output drawn anew, to be shown; none when the frame looks as the one before.
+    std::vector<PixelRect> drawFrame();
+    /// The next frame is drawn whole, as after the output has lost its pixels.
+    void redrawWhole();
+    /// Draws every frame whole, changed or not.
+    void drawWholeFrames(bool always);
+    /// The pixels of the output, 0xAARRGGBB, row by row.
+    std::vector<std::uint32_t> pixels() const;
 
     /// The world point shown at a pixel of the output (counted from its top left corner).
     Vec2 pixelToWorld(Vec2 pixel) const;

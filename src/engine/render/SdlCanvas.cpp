@@ -40,22 +40,38 @@ std::vector<std::string> SdlCanvas::filesToRead(const std::function<void(Canvas&
     probed = &files;
     drawAll(*this);
     probed = nullptr;
-    region = {screen};
+    shown = {screen};
+    region = drawn;
     return files;
 }
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer)
     : renderer(renderer), accelerated(isAccelerated(renderer)), cache(renderer, accelerated) {}
 
-void SdlCanvas::beginFrame(const Transform& toScreen, const PixelRect& view) {
+void SdlCanvas::start(const Transform& toScreen, const PixelRect& view, Region open) {
     if (!accelerated && view != screen)
         scratch.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, view.width,
                                         view.height));
     worldToScreen = toScreen;
     screen = view;
-    region = {screen};
+    drawn = std::move(open);
+    shown = {screen};
+    region = drawn;
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+}
+
+void SdlCanvas::beginFrame(const Transform& toScreen, const PixelRect& view) {
+    start(toScreen, view, {view});
     SDL_RenderClear(renderer);
+}
+
+void SdlCanvas::beginPartFrame(const Transform& toScreen, const PixelRect& view, const Region& changed) {
+    start(toScreen, view, changed);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    for (const PixelRect& part : drawn) {
+        const SDL_Rect area = toSdl(part);
+        SDL_RenderFillRect(renderer, &area);
+    }
 }
 
 void SdlCanvas::endFrame() {
@@ -64,14 +80,15 @@ void SdlCanvas::endFrame() {
 }
 
 void SdlCanvas::setClips(const std::vector<Clip>& clips) {
-    region = {screen};
+    shown = {screen};
     for (const Clip& clip : clips) {
         // A probe skips the stencils: drawing them costs much, and the few pictures that they hide are read early.
         if (clip.stencil && probed)
             continue;
-        region = clip.stencil ? intersection(region, stencils.of(clip, worldToScreen, screen))
-                              : intersection(region, {PixelRect::nearest(worldToScreen.apply(clip.box))});
+        shown = clip.stencil ? intersection(shown, stencils.of(clip, worldToScreen, screen))
+                             : intersection(shown, {PixelRect::nearest(worldToScreen.apply(clip.box))});
     }
+    region = drawn.size() == 1 && drawn.front() == screen ? shown : intersection(shown, drawn);
 }
 
 template <class Use>
@@ -95,7 +112,7 @@ void SdlCanvas::draw(const Image& image, const Transform& toWorld, const Paint& 
     const Rect box = map.apply(Rect{0, 0, image.size().width, image.size().height});
     const PixelRect touched = PixelRect::around(box);
     const auto shows = [&](const PixelRect& open) { return !open.intersection(touched).isEmpty(); };
-    if (paint.color.a == 0 || !(box.width >= 0.25f && box.height >= 0.25f) || std::ranges::none_of(region, shows))
+    if (paint.color.a == 0 || !(box.width >= 0.25f && box.height >= 0.25f) || std::ranges::none_of(shown, shows))
         return;
     if (probed) {
         if (!cache.holds(image))
@@ -105,11 +122,20 @@ void SdlCanvas::draw(const Image& image, const Transform& toWorld, const Paint& 
 
     const bool upright = map.b == 0 && map.c == 0 && map.a > 0 && map.d < 0;
     const PixelRect snapped = PixelRect::nearest(box);
+    if (std::ranges::none_of(region, shows)) {
+        // Not drawn this time, but the cache must see it asked for as in a whole frame, so that the picture is
+        // drawn the same way when it is drawn again.
+        if (upright)
+            cache.exact(image, box.size(), snapped, false);
+        return;
+    }
     if (const Rendition* exact = upright ? cache.exact(image, box.size(), snapped) : nullptr) {
         setPaint(exact->texture.get(), paint, exact->opaque);
         copy(exact->texture.get(), snapped);
         return;
     }
+    if (upright)
+        standIns.push_back(touched);
     const Rendition& scalable = cache.scalable(image, std::max(std::hypot(map.a, map.b), std::hypot(map.c, map.d)));
     const Transform toScreen = map * renditionToImage(scalable, image.size());
     if (accelerated)
@@ -161,15 +187,22 @@ void SdlCanvas::drawQuad(const Rendition& rendition, const Transform& toScreen, 
 
 void SdlCanvas::drawWarped(const Rendition& rendition, const Transform& toScreen, const PixelRect& box,
                            const Paint& paint) {
-    const SDL_Rect area{0, 0, box.width, box.height};
+    // Only the part that this frame draws is sampled.
+    PixelRect reach;
+    for (const PixelRect& open : region)
+        reach = reach.isEmpty() ? open : reach.united(open);
+    const PixelRect part = box.intersection(reach);
+    if (part.isEmpty())
+        return;
+    const SDL_Rect area{0, 0, part.width, part.height};
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(scratch.get(), &area, &pixels, &pitch) != 0)
         return;
-    warp(rendition.bitmap, toScreen.inverse(), box, static_cast<std::uint32_t*>(pixels), pitch / 4);
+    warpPart(rendition.bitmap, toScreen.inverse(), box, part, static_cast<std::uint32_t*>(pixels), pitch / 4);
     SDL_UnlockTexture(scratch.get());
     setPaint(scratch.get(), paint, false);
-    copy(scratch.get(), box);
+    copy(scratch.get(), part);
 }
 
 } // namespace vork

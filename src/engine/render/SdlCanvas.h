@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace vork {
 
@@ -16,7 +17,16 @@ public:
 
     /// Clears the output; `view` is the part of it that shows the world.
     void beginFrame(const Transform& toScreen, const PixelRect& view);
+    /// Clears only the parts of the view in `changed`, and draws only there until the frame ends: the rest of the
+    /// output keeps the frame before.
+    void beginPartFrame(const Transform& toScreen, const PixelRect& view, const Region& changed);
     void endFrame();
+
+    /// Whether the output keeps its pixels from one frame to the next, so that a frame can be drawn in part.
+    bool keepsPixels() const { return !accelerated; }
+    /// The boxes of this frame's pictures that were drawn as a stand-in, because their size on the screen was still
+    /// changing: the next frame draws them as they are meant to look, whether they have changed then or not.
+    std::vector<PixelRect> takeStandIns() { return std::exchange(standIns, {}); }
 
     void draw(const Image& image, const Transform& toWorld, const Paint& paint) override;
     void fill(const Rect& world, Color color) override;
@@ -31,6 +41,7 @@ private:
     void drawQuad(const Rendition& rendition, const Transform& toScreen, const PixelRect& box, const Paint& paint);
     void drawWarped(const Rendition& rendition, const Transform& toScreen, const PixelRect& box, const Paint& paint);
     void setPaint(SDL_Texture* texture, const Paint& paint, bool opaque) const;
+    void start(const Transform& toScreen, const PixelRect& view, Region open);
     /// Calls `use` with each part of the box that the clips let through.
     template <class Use>
     void forEachVisiblePart(const PixelRect& box, Use use) const;
@@ -42,7 +53,12 @@ private:
     Texture scratch{nullptr, SDL_DestroyTexture};
     Transform worldToScreen;
     PixelRect screen;
+    /// Where this frame draws: the whole view, or the parts that have changed.
+    Region drawn;
+    /// Where the clips let drawing through on the whole view, and within what is drawn.
+    Region shown;
     Region region;
+    std::vector<PixelRect> standIns;
     /// While probing, where the files to read are noted instead of drawing.
     std::vector<std::string>* probed = nullptr;
 };

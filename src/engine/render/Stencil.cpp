@@ -103,15 +103,22 @@ Region intersection(const Region& a, const Region& b) {
     return shared;
 }
 
-const Region& StencilRegions::of(const Clip& clip, const Transform& worldToScreen, const PixelRect& screen) {
+std::uint64_t fingerprintOf(const Clip& clip) {
     DrawList list;
     list.visit(*clip.stencil, clip.stencilParentToWorld);
     Fingerprint print;
     list.drawOn(print);
-    const std::uint64_t key =
-        hashOf(print.hash, clip.alphaThreshold, clip.inverted, screen.x, screen.y, screen.width, screen.height);
+    return print.hash;
+}
+
+const Region& StencilRegions::of(const Clip& clip, const Transform& worldToScreen, const PixelRect& screen) {
+    const std::uint64_t key = hashOf(fingerprintOf(clip), clip.alphaThreshold, clip.inverted, screen.x, screen.y,
+                                     screen.width, screen.height);
     if (const auto found = recent.find(key); found != recent.end())
         return found->second;
+
+    DrawList list;
+    list.visit(*clip.stencil, clip.stencilParentToWorld);
 
     if (recent.size() >= kRecentRegions)
         recent.clear();

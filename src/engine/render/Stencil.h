@@ -12,6 +12,9 @@ using Region = std::vector<PixelRect>;
 
 Region intersection(const Region& a, const Region& b);
 
+/// Sums up what the clip's stencil draws: equal while its shape stays the same.
+std::uint64_t fingerprintOf(const Clip& clip);
+
 /// Turns stencils into regions. Clipping by rectangles works on every renderer, with no blend mode of its own.
 class StencilRegions {
 public:

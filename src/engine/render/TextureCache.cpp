@@ -17,7 +17,7 @@ std::size_t bytesOf(const Rendition& rendition) {
 
 } // namespace
 
-const Rendition* TextureCache::exact(const Image& image, Size shown, const PixelRect& box) {
+const Rendition* TextureCache::exact(const Image& image, Size shown, const PixelRect& box, bool render) {
     if (box.isEmpty() || box.width > kLargestSide || box.height > kLargestSide)
         return nullptr;
     const std::uint64_t atSize = hashOf(image.key(), std::lround(shown.width * 64), std::lround(shown.height * 64));
@@ -27,7 +27,7 @@ const Rendition* TextureCache::exact(const Image& image, Size shown, const Pixel
         return found;
     asked.insert(atSize);
     const bool resizing = askedBefore.contains(image.key()) && !askedBefore.contains(atSize);
-    return resizing ? nullptr : &keep(key, image, upload(image.render(box.width, box.height)));
+    return resizing || !render ? nullptr : &keep(key, image, upload(image.render(box.width, box.height)));
 }
 
 const Rendition& TextureCache::scalable(const Image& image, float scale) {

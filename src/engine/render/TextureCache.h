@@ -37,8 +37,9 @@ public:
     /// Accelerated renderers get premultiplied textures; the software renderer can blend only straight alpha.
     TextureCache(SDL_Renderer* renderer, bool accelerated) : renderer(renderer), accelerated(accelerated) {}
 
-    /// The copy that fills `box`, or null while the image's size on the screen, `shown`, is still changing.
-    const Rendition* exact(const Image& image, Size shown, const PixelRect& box);
+    /// The copy that fills `box`, or null while the image's size on the screen, `shown`, is still changing. Without
+    /// `render`, a copy that is not kept yet is only noted as asked for, and null is returned.
+    const Rendition* exact(const Image& image, Size shown, const PixelRect& box, bool render = true);
     /// A copy for sampling at about that many pixels to the unit, with a transparent border of one pixel.
     const Rendition& scalable(const Image& image, float scale);
 

@@ -142,18 +142,29 @@ struct Sampler {
 
 void warp(const Bitmap& source, const Transform& screenToSource, const PixelRect& area, std::uint32_t* out,
           int outStride) {
+    warpPart(source, screenToSource, area, area, out, outStride);
+}
+
+void warpPart(const Bitmap& source, const Transform& screenToSource, const PixelRect& area, const PixelRect& part,
+              std::uint32_t* out, int outStride) {
+    // Rows and columns count from the area's corner, so that each pixel is sampled where the whole area's walk
+    // would sample it.
     const Walk walk(source, screenToSource, area);
     const Sampler sampler(source);
-    for (int y = 0; y < area.height; ++y, out += outStride) {
+    const int first = part.x - area.x;
+    const int last = first + part.width;
+    for (int y = part.y - area.y; y < part.y - area.y + part.height; ++y, out += outStride) {
         const Walk::Row row = walk.row(y);
         // Only the span where the row crosses the picture is sampled; the rest of the box stays clear.
-        const Span span = row.inside(walk, area.width);
-        std::fill(out, out + span.begin, 0);
-        std::int64_t u = row.u + span.begin * walk.stepU;
-        std::int64_t v = row.v + span.begin * walk.stepV;
-        for (int x = span.begin; x < span.end; ++x, u += walk.stepU, v += walk.stepV)
-            out[x] = sampler.at(u, v);
-        std::fill(out + span.end, out + area.width, 0);
+        const Span whole = row.inside(walk, area.width);
+        const int begin = std::clamp(whole.begin, first, last);
+        const int end = std::clamp(whole.end, begin, last);
+        std::fill(out, out + (begin - first), 0);
+        std::int64_t u = row.u + begin * walk.stepU;
+        std::int64_t v = row.v + begin * walk.stepV;
+        for (int x = begin; x < end; ++x, u += walk.stepU, v += walk.stepV)
+            out[x - first] = sampler.at(u, v);
+        std::fill(out + (end - first), out + part.width, 0);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/Pictures.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Input.h"
 
@@ -92,6 +93,8 @@ Window::Window(const std::string& title) : window(nullptr, SDL_DestroyWindow), o
     }
     if (!output)
         fail("cannot draw in the window");
+    SDL_RendererInfo info{};
+    drawsToSurface = SDL_GetRendererInfo(output.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     renderer.emplace(output.get());
 }
 
@@ -123,8 +126,7 @@ void Window::run() {
         nextStep = std::max(nextStep, Clock::now() - kMostStepsPerDrawing * kFrame);
         for (const Clock::time_point now = Clock::now(); nextStep <= now; nextStep += kFrame)
             Director::instance().step();
-        renderer->drawFrame();
-        SDL_RenderPresent(output.get());
+        show(renderer->drawFrame());
         std::this_thread::sleep_until(nextStep);
 
         // A frame passes after each release, so that the next tap meets the screen that this one has led to.
@@ -134,6 +136,19 @@ void Window::run() {
                 break;
         }
     }
+}
+
+void Window::show(const std::vector<PixelRect>& parts) {
+    if (parts.empty())
+        return;
+    if (!drawsToSurface) {
+        SDL_RenderPresent(output.get());
+        return;
+    }
+    std::vector<SDL_Rect> rects(parts.size());
+    std::ranges::transform(parts, rects.begin(), toSdl);
+    SDL_RenderFlush(output.get());
+    SDL_UpdateWindowSurfaceRects(window.get(), rects.data(), static_cast<int>(rects.size()));
 }
 
 Vec2 Window::toWorld(int x, int y) const {
@@ -162,6 +177,11 @@ void Window::handle(const SDL_Event& event) {
             setMinimised(true);
         else if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_MAXIMIZED)
             setMinimised(false);
+        // The window's pixels may have been lost or left behind: the next frame draws and shows them all.
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_MAXIMIZED ||
+            event.window.event == SDL_WINDOWEVENT_SHOWN)
+            renderer->redrawWhole();
         break;
     case SDL_MOUSEBUTTONDOWN: {
         const Vec2 point = toWorld(event.button.x, event.button.y);

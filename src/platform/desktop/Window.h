@@ -43,12 +43,16 @@ private:
 
     void handle(const SDL_Event& event);
     void setMinimised(bool now);
+    /// Shows the parts of the window drawn anew.
+    void show(const std::vector<PixelRect>& parts);
     Vec2 toWorld(int x, int y) const;
 
     Video video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> output;
     std::optional<Renderer> renderer;
+    /// SDL's software renderer draws into the window's own pixels, which can be shown a part at a time.
+    bool drawsToSurface = false;
     bool closed = false;
     bool minimised = false;
 };
