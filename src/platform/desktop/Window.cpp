@@ -24,7 +24,6 @@ constexpr int kMostStepsPerDrawing = 10;
 constexpr int kSmallestWidth = 240;
 constexpr int kSmallestHeight = 400;
 constexpr int kIconSide = 64;
-constexpr std::string_view kCpuRasterisers[] = {"llvmpipe", "softpipe", "swrast"};
 
 /// The game's own size, smaller on a low screen and larger on a very tall one.
 Size startingSize() {
@@ -35,22 +34,6 @@ Size startingSize() {
     const float fit =
         std::min(0.9f * static_cast<float>(screen.h) / game.height, static_cast<float>(screen.w) / game.width);
     return game * (fit < 1 ? fit : std::floor(fit * 2) / 2);
-}
-
-/// Whether SDL's OpenGL renderer runs on one of Mesa's rasterisers, which draw on the CPU: SDL's own software
-/// renderer then does the same work for less than half the time.
-bool drawsOpenGlOnCpu(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl"))
-        return false;
-    using GetString = const unsigned char* (*)(unsigned);
-    constexpr unsigned kRendererName = 0x1F01; // GL_RENDERER
-    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    const unsigned char* name = getString ? getString(kRendererName) : nullptr;
-    if (!name)
-        return false;
-    const std::string_view text(reinterpret_cast<const char*>(name));
-    return std::ranges::any_of(kCpuRasterisers, [&](std::string_view part) { return text.find(part) != text.npos; });
 }
 
 [[noreturn]] void fail(const std::string& what) {
@@ -76,7 +59,11 @@ Window::Video::~Video() {
     SDL_Quit();
 }
 
-Window::Window(const std::string& title) : window(nullptr, SDL_DestroyWindow), output(nullptr, SDL_DestroyRenderer) {
+Window::Window(const std::string& title, const std::filesystem::path& remembered)
+    : drawing(chooseDrawing(remembered)), window(nullptr, SDL_DestroyWindow), output(nullptr, SDL_DestroyRenderer) {
+    // The window's pixels then go straight to the display, not through OpenGL.
+    if (drawing == Drawing::Software)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const Size size = startingSize();
     window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   static_cast<int>(size.width), static_cast<int>(size.height),
@@ -84,8 +71,8 @@ Window::Window(const std::string& title) : window(nullptr, SDL_DestroyWindow), o
     if (!window)
         fail("cannot open a window");
     SDL_SetWindowMinimumSize(window.get(), kSmallestWidth, kSmallestHeight);
-    output.reset(SDL_CreateRenderer(window.get(), -1, 0));
-    if (output && drawsOpenGlOnCpu(output.get())) {
+    output.reset(SDL_CreateRenderer(window.get(), -1, drawing == Drawing::Software ? SDL_RENDERER_SOFTWARE : 0));
+    if (output && drawing == Drawing::Unknown && drawsOpenGlOnCpu(output.get())) {
         output.reset();
         // The window's pixels then go straight to the display, not through OpenGL again.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Renderer.h"
+#include "platform/desktop/DrawingChoice.h"
 
 #include <functional>
 #include <optional>
@@ -21,8 +22,9 @@ public:
 /// A resizable window on the director's scene. The mouse is the finger and Escape is the back key.
 class Window {
 public:
-    /// Throws `DisplayError`.
-    explicit Window(const std::string& title);
+    /// Throws `DisplayError`. Whether OpenGL draws on a graphics card here is remembered in the file `remembered`,
+    /// when one is given.
+    explicit Window(const std::string& title, const std::filesystem::path& remembered = {});
     ~Window();
 
     void setIcon(const std::string& picture);
@@ -47,6 +49,8 @@ private:
     void show(const std::vector<PixelRect>& parts);
     Vec2 toWorld(int x, int y) const;
 
+    /// Chosen before the video starts.
+    Drawing drawing;
     Video video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> output;

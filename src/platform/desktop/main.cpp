@@ -17,11 +17,12 @@ constexpr int kUsageError = 2;
 
 void play(const std::filesystem::path& saveFolder) {
     requireIntactAssets();
-    Window window("Vork");
+    const std::filesystem::path saves = saveFolder.empty() ? DesktopHost::defaultSaveFolder() : saveFolder;
+    Window window("Vork", saves / "renderer.txt");
     window.setIcon("ui/window_icon.png");
     audio::openDevice();
     {
-        Session session({.saveFolder = saveFolder.empty() ? DesktopHost::defaultSaveFolder() : saveFolder,
+        Session session({.saveFolder = saves,
                          .toast = showToast,
                          .quit = QuitOnSecondPress([&window] { window.close(); }, showToast)},
                         std::nullopt);
