@@ -1,6 +1,7 @@
 # Sourced by play.sh, test.sh and fuzz.sh, from the root of the project.
 
-# install_packages play|test|fuzz: installs whatever of packages.txt that purpose needs and the machine lacks.
+# install_packages play|test|fuzz|tidy|bench: installs whatever of packages.txt that purpose needs and the machine
+# lacks. Every purpose but play includes the test packages.
 install_packages() {
     local filter= wanted missing=() package sudo=()
     [ "$1" = play ] || filter="s/^\(test\|$1\): *//"

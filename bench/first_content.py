@@ -1,0 +1,92 @@
+#!/usr/bin/env python3
+"""Waits for the window of a process to show anything but one flat colour, and prints the wall clock then, in
+nanoseconds since the epoch (as `date +%s%N`). Used by idle.sh:  first_content.py PID [SECONDS]"""
+import ctypes
+import ctypes.util
+import subprocess
+import sys
+import time
+
+x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x11.XGetImage.restype = ctypes.c_void_p
+x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint, ctypes.c_uint,
+                          ctypes.c_ulong, ctypes.c_int]
+x11.XGetSubImage.restype = ctypes.c_void_p
+x11.XGetSubImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                             ctypes.c_uint, ctypes.c_ulong, ctypes.c_int, ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
+x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+
+
+class XWindowAttributes(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int), ("height", ctypes.c_int),
+                ("border_width", ctypes.c_int), ("depth", ctypes.c_int), ("visual", ctypes.c_void_p),
+                ("root", ctypes.c_ulong), ("class_", ctypes.c_int), ("bit_gravity", ctypes.c_int),
+                ("win_gravity", ctypes.c_int), ("backing_store", ctypes.c_int), ("backing_planes", ctypes.c_ulong),
+                ("backing_pixel", ctypes.c_ulong), ("save_under", ctypes.c_int), ("colormaps", ctypes.c_ulong),
+                ("map_installed", ctypes.c_int), ("map_state", ctypes.c_int), ("all_event_masks", ctypes.c_long),
+                ("your_event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long),
+                ("override_redirect", ctypes.c_int), ("colormap", ctypes.c_ulong), ("screen", ctypes.c_void_p)]
+
+
+class XImage(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int), ("format", ctypes.c_int),
+                ("data", ctypes.POINTER(ctypes.c_uint32)), ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
+                ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int), ("depth", ctypes.c_int),
+                ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int)]
+
+
+x11.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(XWindowAttributes)]
+IGNORE_ERRORS = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda display, event: 0)
+x11.XSetErrorHandler(IGNORE_ERRORS)
+Z_PIXMAP = 2
+ALL_PLANES = 0xFFFFFFFF
+IS_VIEWABLE = 2
+
+
+def windows_of(pid):
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)], capture_output=True, text=True)
+    return [int(line) for line in found.stdout.split()]
+
+
+def shows_content(display, window, images):
+    attributes = XWindowAttributes()
+    if not x11.XGetWindowAttributes(display, window, ctypes.byref(attributes)) or attributes.map_state != IS_VIEWABLE:
+        return False
+    width, height = attributes.width, attributes.height
+    image = images.get(window)
+    if image is None or (image.contents.width, image.contents.height) != (width, height):
+        pointer = x11.XGetImage(display, window, 0, 0, width, height, ALL_PLANES, Z_PIXMAP)
+        if not pointer:
+            return False
+        image = images[window] = ctypes.cast(pointer, ctypes.POINTER(XImage))
+    elif not x11.XGetSubImage(display, window, 0, 0, width, height, ALL_PLANES, Z_PIXMAP, image, 0, 0):
+        return False
+    if image.contents.bits_per_pixel != 32:
+        return True
+    stride = image.contents.bytes_per_line // 4
+    pixels = ctypes.cast(image.contents.data, ctypes.POINTER(ctypes.c_uint32 * (stride * height))).contents
+    # Each pixel without its unused byte; one flat colour repeats the first pixel throughout.
+    data = bytearray(memoryview(pixels).cast("B"))
+    data[3::4] = bytes(len(data) // 4)
+    return data != data[:4] * (len(data) // 4)
+
+
+def main():
+    pid = int(sys.argv[1])
+    deadline = time.monotonic() + (float(sys.argv[2]) if len(sys.argv) > 2 else 30)
+    display = x11.XOpenDisplay(None)
+    if not display:
+        sys.exit("no display")
+    images = {}
+    while time.monotonic() < deadline:
+        for window in windows_of(pid):
+            if shows_content(display, window, images):
+                print(time.time_ns())
+                return
+        time.sleep(0.002)
+    sys.exit("no content in time")
+
+
+main()
