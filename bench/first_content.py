@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Waits for the window of a process to show anything but one flat colour, and prints the wall clock then, in
-nanoseconds since the epoch (as `date +%s%N`). Used by idle.sh:  first_content.py PID [SECONDS]"""
+"""Starts a program and waits for its window to show anything but one flat colour. Prints the program's process id
+at once, then the milliseconds from its start to that first content. The program goes on running. Used by idle.sh:
+    first_content.py SECONDS COMMAND..."""
 import ctypes
 import ctypes.util
 import subprocess
@@ -74,19 +75,22 @@ def shows_content(display, window, images):
 
 
 def main():
-    pid = int(sys.argv[1])
-    deadline = time.monotonic() + (float(sys.argv[2]) if len(sys.argv) > 2 else 30)
     display = x11.XOpenDisplay(None)
     if not display:
         sys.exit("no display")
+    start = time.monotonic()
+    deadline = start + float(sys.argv[1])
+    program = subprocess.Popen(sys.argv[2:], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    print(program.pid, flush=True)
     images = {}
-    while time.monotonic() < deadline:
-        for window in windows_of(pid):
+    while time.monotonic() < deadline and program.poll() is None:
+        for window in windows_of(program.pid):
             if shows_content(display, window, images):
-                print(time.time_ns())
+                print(round(1000 * (time.monotonic() - start)), flush=True)
                 return
-        time.sleep(0.002)
-    sys.exit("no content in time")
+        time.sleep(0.001)
+    print("-", flush=True)
 
 
 main()

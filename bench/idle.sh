@@ -26,7 +26,6 @@ stop() {
         sleep 0.1
     done
     kill -9 "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
     pid=
 }
 
@@ -85,16 +84,15 @@ minimise() {
     return 1
 }
 
-# measure NAME SETTLE COMMAND...: one run of a program, as one line of figures.
+# measure NAME SETTLE COMMAND...: one run of a program, as one line of figures. The program is started by the
+# helper that watches for its first content, so it is no child of this shell's.
 measure() {
-    local name=$1 settle=$2 start seen first rest memory threads hidden
+    local name=$1 settle=$2 first rest memory threads hidden
     shift 2
-    start=$(date +%s%N)
-    "$@" >/dev/null 2>&1 &
-    pid=$!
-    seen=$("$here/first_content.py" "$pid" 30) || seen=
-    first=-
-    [ -z "$seen" ] || first=$(((seen - start) / 1000000))
+    {
+        read -r pid
+        read -r first
+    } < <("$here/first_content.py" 30 "$@")
     if [ -n "${before_rest:-}" ]; then "$before_rest"; fi
     sleep "$settle"
     if ! kill -0 "$pid" 2>/dev/null; then
@@ -118,9 +116,10 @@ prepare() {
     mkdir -p "$scratch/first" "$scratch/bare" "$scratch/home" "$scratch/probe"
     printf 'wait 3\ntap close\nwait 1\ntap close\nwait 1\ntap close\nwait 2\n' |
         "$build/vork-drive" --save-dir "$scratch/bare" --now "$(date +%s)" >/dev/null 2>&1 || true
-    "$build/vork" --save-dir "$scratch/probe" >/dev/null 2>&1 &
-    pid=$!
-    "$here/first_content.py" "$pid" 30 >/dev/null || true
+    {
+        read -r pid
+        read -r _
+    } < <("$here/first_content.py" 30 "$build/vork" --save-dir "$scratch/probe")
     stop
     cp "$scratch/probe/renderer.txt" "$scratch/first/"
     cp "$scratch/probe/renderer.txt" "$scratch/bare/"
