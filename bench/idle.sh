@@ -121,8 +121,9 @@ prepare() {
         read -r _
     } < <("$here/first_content.py" 30 "$build/vork" --save-dir "$scratch/probe")
     stop
-    cp "$scratch/probe/renderer.txt" "$scratch/first/"
-    cp "$scratch/probe/renderer.txt" "$scratch/bare/"
+    for saves in first bare; do
+        cp "$scratch/probe/renderer.txt" "$scratch/$saves/" 2>/dev/null || true
+    done
     rm -rf "$scratch/probe"
 }
 
