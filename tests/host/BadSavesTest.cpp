@@ -7,10 +7,16 @@
 #include "host/Json.h"
 #include "platform/desktop/SaveFiles.h"
 
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fmt/format.h>
 
 #include <functional>
 #include <optional>
+#include <sstream>
 
 namespace vork::test {
 namespace {
@@ -128,7 +134,8 @@ const BadSave kBadSaves[] = {
      [](const fs::path& folder) { fs::create_directories(folder / (std::string(kCopy) + ".tmp") / "inside"); }},
 };
 
-class BadSaves : public HostFixture, public testing::WithParamInterface<BadSave> {
+/// Two starts of the game on one save folder.
+class Starts : public HostFixture {
 protected:
     /// Loads as the game does at its start.
     void start() {
@@ -154,12 +161,14 @@ protected:
         return false;
     }
 
-    ~BadSaves() override { settings::open(); }
+    ~Starts() override { settings::open(); }
 
     TempDir folder;
     std::vector<std::string> toasts;
     std::optional<DesktopHost> host;
 };
+
+class BadSaves : public Starts, public testing::WithParamInterface<BadSave> {};
 
 TEST_P(BadSaves, LoseNothingThatASoundCopyHeld) {
     const BadSave& bad = GetParam();
@@ -188,13 +197,146 @@ TEST_P(BadSaves, LoseNothingThatASoundCopyHeld) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Saves, BadSaves, testing::ValuesIn(kBadSaves), [](const auto& info) {
+std::string testName(std::string_view what) {
     std::string name;
-    for (const char c : std::string_view(info.param.what))
+    for (const char c : what)
         if (std::isalnum(static_cast<unsigned char>(c)))
             name += c;
     return name;
-});
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, BadSaves, testing::ValuesIn(kBadSaves),
+                         [](const auto& info) { return testName(info.param.what); });
+
+/// Who owns nothing here.
+constexpr uid_t kNobody = 65534;
+
+/// Files that the player may not read or write. The game starts as a player who does not own them.
+struct ForbiddenSave {
+    const char* what;
+    std::optional<std::string> save;
+    std::optional<std::string> copy = kGood;
+    /// 0 when the game refuses to start.
+    int level = 12;
+    /// What each start tells the player: the refusal, or a part of every notice.
+    std::vector<std::string> told;
+    /// Takes the rights away once the files are written.
+    std::function<void(const fs::path& folder)> forbid;
+};
+
+bool isRoot() {
+    return ::geteuid() == 0;
+}
+
+/// The file is another's, and only its owner may read it.
+void ownedByAnother(const fs::path& file) {
+    if (isRoot()) {
+        ASSERT_EQ(::chown(file.parent_path().c_str(), kNobody, kNobody), 0);
+    }
+    fs::permissions(file, isRoot() ? fs::perms::owner_read | fs::perms::owner_write : fs::perms::none);
+}
+
+void readOnly(const fs::path& folder) {
+    // The folder stays its owner's, and the player is not that owner.
+    if (!isRoot())
+        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+}
+
+const ForbiddenSave kForbiddenSaves[] = {
+    {"a save of another owner", kGood, kGood, 0, {"Cannot read the save ", "userinfo4_6.json (Permission denied)"},
+     [](const fs::path& folder) { ownedByAnother(folder / kSave); }},
+    {"a copy of another owner", kGood, kGood, 0, {"Cannot read the save ", "userinfo4_6.json.bak (Permission denied)"},
+     [](const fs::path& folder) { ownedByAnother(folder / kCopy); }},
+    {"a read-only folder with a damaged save", "{", kGood, 12,
+     {"Your save could not be read, so the copy before it was loaded.", "Your progress could not be saved."},
+     readOnly},
+};
+
+class ForbiddenSaves : public Starts, public testing::WithParamInterface<ForbiddenSave> {
+protected:
+    /// Starts and commits as a player who owns none of the files, and gives what that player got.
+    std::string startAsAnotherPlayer() {
+        int pipe[2];
+        EXPECT_EQ(::pipe(pipe), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(pipe[0]);
+            const std::string got = startAndTell();
+            ::_exit(::write(pipe[1], got.data(), got.size()) == static_cast<ssize_t>(got.size()) ? 0 : 1);
+        }
+        ::close(pipe[1]);
+        std::string got;
+        char chunk[4096];
+        for (ssize_t count = 0; (count = ::read(pipe[0], chunk, sizeof chunk)) > 0;)
+            got.append(chunk, static_cast<std::size_t>(count));
+        ::close(pipe[0]);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << got;
+        return got;
+    }
+
+    /// Each file's name and the hash of its bytes.
+    std::vector<std::string> listing() const {
+        std::vector<std::string> files;
+        for (const auto& entry : fs::directory_iterator(folder.path()))
+            files.push_back(fmt::format("{} {:x}", entry.path().filename().string(),
+                                        std::hash<std::string>()(readFile(entry.path()))));
+        std::ranges::sort(files);
+        return files;
+    }
+
+private:
+    /// The level, then each toast on a line of its own; or what the refusal says.
+    std::string startAndTell() {
+        if (isRoot() && (::setgroups(0, nullptr) != 0 || ::setresgid(kNobody, kNobody, kNobody) != 0 ||
+                         ::setresuid(kNobody, kNobody, kNobody) != 0))
+            return "cannot become another player";
+        try {
+            start();
+            commit();
+        } catch (const std::exception& refusal) {
+            return fmt::format("0\n{}\n", refusal.what());
+        }
+        std::string got = fmt::format("{}\n", data().number(UserDataKey::PassLevel));
+        for (const std::string& toast : toasts)
+            got += toast + "\n";
+        return got;
+    }
+};
+
+TEST_P(ForbiddenSaves, AreNeitherSetAsideNorPlayedOver) {
+    const ForbiddenSave& forbidden = GetParam();
+    // The other player may reach the files.
+    fs::permissions(folder.path(), fs::perms::all & ~fs::perms::group_write & ~fs::perms::others_write);
+    fs::permissions(assets.path(), fs::perms::all & ~fs::perms::group_write & ~fs::perms::others_write);
+    if (forbidden.save)
+        writeFile(folder.path() / kSave, *forbidden.save);
+    if (forbidden.copy)
+        writeFile(folder.path() / kCopy, *forbidden.copy);
+    forbidden.forbid(folder.path());
+    const std::vector<std::string> before = listing();
+
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first ? "the first start" : "the second start");
+        std::istringstream got(startAsAnotherPlayer());
+        int level = -1;
+        got >> level;
+        EXPECT_EQ(level, forbidden.level) << got.str();
+        for (const std::string& told : forbidden.told)
+            EXPECT_THAT(got.str(), HasSubstr(told));
+        if (forbidden.level == 0) {
+            EXPECT_THAT(got.str(), HasSubstr(folder.path().string()));
+        }
+        // Nothing was moved, written or made, and the good progress is where it was.
+        EXPECT_EQ(listing(), before);
+        EXPECT_TRUE(somethingHolds(kGood));
+    }
+    fs::permissions(folder.path(), fs::perms::owner_all, fs::perm_options::add);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, ForbiddenSaves, testing::ValuesIn(kForbiddenSaves),
+                         [](const auto& info) { return testName(info.param.what); });
 
 } // namespace
 } // namespace vork::test
