@@ -1,4 +1,4 @@
-// Any bytes as a document's save and its previous copy, and which of them the game goes on with.
+// Any bytes as a document's save, its previous copy and the copy from the last start, and which the game goes on with.
 
 #include "Fuzzing.h"
 #include "platform/desktop/SaveChoice.h"
@@ -32,25 +32,34 @@ void fuzz::choice(const std::uint8_t* data, std::size_t size) {
     Bytes bytes(data, size);
     const saves::Rules rules = saves::rulesFor(bytes.pick(kDocuments));
     const Found copyFile = takeFile(bytes, false);
+    const Found startFile = takeFile(bytes, false);
     const Found saveFile = takeFile(bytes, true);
     const Judged save = saves::judge(rules, saveFile);
     const Judged copy = saves::judge(rules, copyFile);
-    const Choice choice = saves::choose(rules, save, copy);
+    const Judged start = saves::judge(rules, startFile);
+    const Choice choice = saves::choose(rules, save, copy, start);
 
     const auto isSetAside = [](const Judged& judged) {
         return judged.verdict == Judged::Verdict::Repaired || judged.verdict == Judged::Verdict::Damaged;
     };
-    require(choice.setAsideSave == isSetAside(save) && choice.setAsideCopy == isSetAside(copy),
+    require(choice.setAsideSave == isSetAside(save) && choice.setAsideCopy == isSetAside(copy) &&
+                choice.setAsideStart == isSetAside(start),
             "every file that is not sound is set aside, and no other");
-    require(choice.notice.empty() == (!choice.setAsideSave && !choice.setAsideCopy && !choice.rewriteSave),
+    require(choice.notice.empty() ==
+                (!choice.setAsideSave && !choice.setAsideCopy && !choice.setAsideStart && !choice.rewriteSave),
             "the player is told whenever something is set aside, repaired or restored");
+    // The copy from the last start counts only when it is sound and the previous copy is not.
+    const bool startCounts = start.verdict == Judged::Verdict::Sound && copy.verdict != Judged::Verdict::Sound;
 
     if (save.verdict == Judged::Verdict::Sound) {
         require(choice.source == Choice::Source::Save && choice.members == save.members && !choice.rewriteSave,
                 "a sound save wins as it stands");
-    } else if (isUsable(save) || isUsable(copy)) {
-        const long long further = std::max(isUsable(save) ? save.progress : 0, isUsable(copy) ? copy.progress : 0);
-        const Judged& chosen = choice.source == Choice::Source::Save ? save : copy;
+    } else if (isUsable(save) || isUsable(copy) || startCounts) {
+        const long long further = std::max({isUsable(save) ? save.progress : 0, isUsable(copy) ? copy.progress : 0,
+                                            startCounts ? start.progress : 0});
+        const Judged& chosen = choice.source == Choice::Source::Save   ? save
+                               : choice.source == Choice::Source::Copy ? copy
+                                                                       : start;
         require(choice.source != Choice::Source::Nothing && chosen.progress == further && choice.rewriteSave,
                 "the furthest progress that can be used wins, and becomes the save");
         require(!choice.saveMayBeCopied || chosen.verdict == Judged::Verdict::Sound,

@@ -22,13 +22,17 @@ namespace vork::test {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::ThrowsMessage;
 
 constexpr char kSave[] = "userinfo4_6.json";
 constexpr char kCopy[] = "userinfo4_6.json.bak";
+constexpr char kStart[] = "userinfo4_6.json.start";
 constexpr char kCounts[] = "levelCount.json";
 
 std::string saved(const StringMap& members) {
@@ -104,6 +108,13 @@ const BadSave kBadSaves[] = {
     {"a copy that is a folder", kGood, std::nullopt, 12, 300, "The copy before your save could not be read", kGood,
      [](const fs::path& folder) { fs::create_directories(folder / kCopy / "inside"); }},
     {"both damaged", "{", "[]", 1, 50, "a new game begins", "{"},
+    {"both damaged, with a sound copy from the last start", "{", "[]", 12, 300, "the copy kept when the last game began",
+     kGood, [](const fs::path& folder) { writeFile(folder / kStart, kGood); }},
+    {"both damaged, with a copy from the last start that is behind the repaired save", "{",
+     R"({"passLevel":"14","diamond":"x"})", 14, 50, "Some of its values have been reset",
+     R"({"passLevel":"14","diamond":"x"})", [](const fs::path& folder) { writeFile(folder / kStart, kGood); }},
+    {"a damaged copy from the last start", kGood, kGood, 12, 300, "kept when the last game began could not be read",
+     kGood, [](const fs::path& folder) { writeFile(folder / kStart, "{"); }},
     {"a damaged save with a repaired copy", "{", R"({"passLevel":"12","diamond":"-1"})", 12, 50,
      "Some of its values have been reset", R"({"passLevel":"12","diamond":"-1"})"},
 
@@ -169,6 +180,54 @@ protected:
 };
 
 class BadSaves : public Starts, public testing::WithParamInterface<BadSave> {};
+
+std::string levelIn(const fs::path& file) {
+    return json::read(readFile(file)).members["passLevel"];
+}
+
+TEST_F(Starts, AGameThatSavesBadProgressTwiceLeavesTheProgressItBeganWith) {
+    writeFile(folder.path() / kSave, kGood);
+    start();
+    // A fault of the game.
+    data().setNumber(UserDataKey::PassLevel, 1);
+    commit();
+    commit();
+    EXPECT_EQ(levelIn(folder.path() / kSave), "1");
+    EXPECT_EQ(levelIn(folder.path() / kCopy), "1");
+    EXPECT_EQ(readFile(folder.path() / kStart), kGood);
+
+    // The next game plays on from the sound save, and its start does not replace the copy that went further.
+    start();
+    EXPECT_EQ(data().number(UserDataKey::PassLevel), 1);
+    commit();
+    EXPECT_EQ(readFile(folder.path() / kStart), kGood);
+
+    writeFile(folder.path() / kSave, "{");
+    writeFile(folder.path() / kCopy, "{");
+    start();
+    EXPECT_EQ(data().number(UserDataKey::PassLevel), 12);
+    EXPECT_THAT(toasts, ElementsAre(HasSubstr("the copy kept when the last game began was loaded")));
+    commit();
+    start();
+    EXPECT_EQ(data().number(UserDataKey::PassLevel), 12);
+    EXPECT_THAT(toasts, IsEmpty());
+}
+
+TEST_F(Starts, EachDocumentMendedAtOneStartIsInTheNoticeLeftOnTheScreen) {
+    writeFile(folder.path() / kSave, "{");
+    writeFile(folder.path() / kCopy, kGood);
+    writeFile(folder.path() / "settings.txt", "curPass x\n");
+    writeFile(folder.path() / "settings.txt.bak", "curPass 12\n");
+    start();
+    ASSERT_THAT(toasts, Not(IsEmpty()));
+    EXPECT_THAT(toasts.back(), AllOf(HasSubstr("Your save could not be read, so the copy before it was loaded."),
+                                     HasSubstr("Some values in your settings made no sense")));
+    EXPECT_EQ(settings::getInt("curPass"), 12);
+    toasts.clear();
+    commit();
+    start();
+    EXPECT_THAT(toasts, IsEmpty());
+}
 
 TEST_P(BadSaves, LoseNothingThatASoundCopyHeld) {
     const BadSave& bad = GetParam();

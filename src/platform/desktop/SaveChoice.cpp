@@ -24,12 +24,15 @@ using Verdict = Judged::Verdict;
 /// Of a value that is quoted, as it may be megabytes long.
 constexpr std::size_t kQuotedLength = 40;
 
-constexpr char kRestoredNotice[] = "{} could not be read, so the copy before it was loaded.";
+constexpr char kRestoredNotice[] = "{} could not be read, so {} was loaded.";
 constexpr char kRepairedNotice[] = "Some values in {} made no sense and have been reset.";
-constexpr char kFurtherCopyNotice[] = "Some values in {} made no sense, so the copy before it, which {}, was loaded.";
+constexpr char kFurtherCopyNotice[] = "Some values in {} made no sense, so {}, which {}, was loaded.";
 constexpr char kLostNotice[] = "{} could not be read, so {}.";
-constexpr char kMissingNotice[] = "{} was missing, so the copy before it was loaded.";
+constexpr char kMissingNotice[] = "{} was missing, so {} was loaded.";
 constexpr char kCopyNotice[] = "The copy before {} could not be read.";
+constexpr char kStartNotice[] = "The copy of {} kept when the last game began could not be read.";
+constexpr char kCopyName[] = "the copy before it";
+constexpr char kStartName[] = "the copy kept when the last game began";
 constexpr char kKeptNotice[] = " The file as it was is kept beside the save.";
 
 bool isCounter(const std::string& member) {
@@ -78,11 +81,16 @@ std::vector<std::string> leaveOutBadMembers(const Rules& rules, StringMap& membe
     return faults;
 }
 
+bool usable(const Judged& judged) {
+    return judged.verdict == Verdict::Sound || judged.verdict == Verdict::Repaired;
+}
+
+bool isSetAside(const Judged& judged) {
+    return judged.verdict == Verdict::Repaired || judged.verdict == Verdict::Damaged;
+}
+
 /// Whether the choice goes with the save or with the copy.
 bool copyWins(const Judged& save, const Judged& copy) {
-    const auto usable = [](const Judged& judged) {
-        return judged.verdict == Verdict::Sound || judged.verdict == Verdict::Repaired;
-    };
     if (!usable(copy))
         return false;
     return !usable(save) || copy.progress > save.progress;
@@ -97,10 +105,14 @@ std::string capitalised(std::string text) {
 std::string noticeOf(const Rules& rules, const Choice& choice, const Judged& save, const Judged& copy) {
     using Source = Choice::Source;
     const std::string& title = rules.title;
-    const bool keptSome = choice.setAsideSave || choice.setAsideCopy;
+    const bool keptSome = choice.setAsideSave || choice.setAsideCopy || choice.setAsideStart;
     const std::string kept = keptSome ? kKeptNotice : "";
-    if (save.verdict == Verdict::Sound)
-        return choice.setAsideCopy ? fmt::format(kCopyNotice, title) + kept : "";
+    if (save.verdict == Verdict::Sound) {
+        std::string notice = choice.setAsideCopy ? fmt::format(kCopyNotice, title) : "";
+        if (choice.setAsideStart)
+            notice += (notice.empty() ? "" : " ") + fmt::format(kStartNotice, title);
+        return notice.empty() ? "" : notice + kept;
+    }
     if (choice.source == Source::Save)
         return fmt::format(kRepairedNotice, title) + kept;
     if (choice.source == Source::Nothing)
@@ -109,8 +121,10 @@ std::string noticeOf(const Rules& rules, const Choice& choice, const Judged& sav
                       : save.verdict == Verdict::Repaired ? kFurtherCopyNotice
                                                           : kRestoredNotice;
     const char* further = rules.progress.empty() ? "held more" : "had got further";
-    return fmt::format(fmt::runtime(why), save.verdict == Verdict::Repaired ? title : capitalised(title), further) +
-           (copy.verdict == Verdict::Repaired ? " Some of its values have been reset." : "") + kept;
+    const char* copyName = choice.source == Source::Start ? kStartName : kCopyName;
+    return fmt::format(fmt::runtime(why), save.verdict == Verdict::Repaired ? title : capitalised(title), copyName,
+                       further) +
+           (choice.source == Source::Copy && copy.verdict == Verdict::Repaired ? " Some of its values have been reset." : "") + kept;
 }
 
 /// Lines of a name and a whole number, as `json::read` gives members: a line of another kind is skipped.
@@ -216,17 +230,20 @@ Judged judge(const Rules& rules, const Found& file) {
     return judged;
 }
 
-Choice choose(const Rules& rules, const Judged& save, const Judged& copy) {
-    Choice choice{.setAsideSave = save.verdict == Verdict::Repaired || save.verdict == Verdict::Damaged,
-                  .setAsideCopy = copy.verdict == Verdict::Repaired || copy.verdict == Verdict::Damaged};
+Choice choose(const Rules& rules, const Judged& save, const Judged& copy, const Judged& start) {
+    Choice choice{.setAsideSave = isSetAside(save), .setAsideCopy = isSetAside(copy), .setAsideStart = isSetAside(start)};
+    // Only a sound copy from the start of the last game may stand in for a previous copy that is not sound.
+    const bool fromStart = copy.verdict != Verdict::Sound && start.verdict == Verdict::Sound &&
+                           (!usable(copy) || start.progress > copy.progress);
+    const Judged& previous = fromStart ? start : copy;
     if (save.verdict == Verdict::Sound) {
         choice.source = Choice::Source::Save;
         choice.members = save.members;
-    } else if (copyWins(save, copy)) {
-        choice.source = Choice::Source::Copy;
-        choice.members = copy.members;
+    } else if (copyWins(save, previous)) {
+        choice.source = fromStart ? Choice::Source::Start : Choice::Source::Copy;
+        choice.members = previous.members;
         choice.rewriteSave = true;
-        choice.saveMayBeCopied = copy.verdict == Verdict::Sound;
+        choice.saveMayBeCopied = previous.verdict == Verdict::Sound;
     } else if (save.verdict == Verdict::Repaired) {
         choice.source = Choice::Source::Save;
         choice.members = save.members;

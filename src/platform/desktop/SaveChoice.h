@@ -56,13 +56,14 @@ struct Judged {
 Judged judge(const Rules& rules, const Found& file);
 
 struct Choice {
-    enum class Source { Nothing, Save, Copy };
+    enum class Source { Nothing, Save, Copy, Start };
     Source source = Source::Nothing;
     /// What the game goes on with.
     StringMap members;
     /// Each file that is not sound is kept aside under a new name.
     bool setAsideSave = false;
     bool setAsideCopy = false;
+    bool setAsideStart = false;
     /// The save is to be replaced by the members before the game goes on.
     bool rewriteSave = false;
     /// Whether the save, once chosen, may become the previous copy: only a sound and unrepaired one may.
@@ -72,7 +73,8 @@ struct Choice {
 };
 
 /// The newest sound progress wins: the save when it is sound, else whichever of the repaired save and the previous
-/// copy went further, the save on a tie.
-Choice choose(const Rules& rules, const Judged& save, const Judged& copy);
+/// copy went further, the save on a tie. When the previous copy is not sound either, the copy kept when the last game
+/// began stands in for it, if it went further.
+Choice choose(const Rules& rules, const Judged& save, const Judged& copy, const Judged& start = {});
 
 } // namespace vork::saves

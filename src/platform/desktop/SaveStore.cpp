@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <vector>
 
@@ -28,9 +29,16 @@ fs::path backupOf(fs::path file) {
     return file += ".bak";
 }
 
+/// The copy kept when a game began, which the saves of that game never replace.
+fs::path startOf(fs::path file) {
+    return file += ".start";
+}
+
 bool isSaveFile(const std::string& name) {
-    return name.ends_with(".json") || name.ends_with(".json.bak") || name == "settings.txt" ||
-           name == "settings.txt.bak";
+    for (const char* ending : {"", ".bak", ".start"})
+        if (name.ends_with(std::string(".json") + ending) || name == std::string("settings.txt") + ending)
+            return true;
+    return false;
 }
 
 /// Nothing when another game holds the lock. The system drops a lock when its process ends, however it ends; a file
@@ -77,19 +85,30 @@ std::optional<StringMap> SaveStore::load(const std::string& name) {
     const saves::Rules rules = saves::rulesFor(name);
     Judged save;
     Judged copy;
+    Judged start;
     try {
         save = saves::judge(rules, saves::read(file));
         copy = saves::judge(rules, saves::read(backupOf(file)));
+        start = saves::judge(rules, saves::read(startOf(file)));
     } catch (const saves::SaveUnreadableError& error) {
         stopped = true;
-        complain(kUnreadableNotice, error.what());
+        tell(kUnreadableNotice, error.what());
         return std::nullopt;
     }
 
-    const saves::Choice choice = saves::choose(rules, save, copy);
+    const saves::Choice choice = saves::choose(rules, save, copy, start);
     if (!choice.saveMayBeCopied)
         notToBeCopied.insert(name);
+    // What this game began with is kept before its first save, unless the copy from the last start went further.
+    using Source = saves::Choice::Source;
+    const long long progress = choice.source == Source::Save   ? save.progress
+                               : choice.source == Source::Copy ? copy.progress
+                                                               : start.progress;
+    const bool startWentFurther = start.verdict == Verdict::Sound && start.progress > progress;
+    if (loaded.insert(name).second && choice.source != Source::Nothing && choice.saveMayBeCopied && !startWentFurther)
+        toKeepAtStart[name] = choice.members;
     std::vector<std::string> details;
+    std::optional<std::string> unmended;
     try {
         if (choice.setAsideSave)
             details.push_back(setAside(file, save, choice.rewriteSave));
@@ -97,14 +116,18 @@ std::optional<StringMap> SaveStore::load(const std::string& name) {
             replace(name, saves::write(rules, choice.members), false);
         if (choice.setAsideCopy)
             details.push_back(setAside(backupOf(file), copy, false));
+        if (choice.setAsideStart)
+            details.push_back(setAside(startOf(file), start, false));
     } catch (const fs::filesystem_error& error) {
-        complain(kNotSavedNotice,
-                 fmt::format("cannot mend the saves of {}: {}", file.string(), error.code().message()));
+        unmended = fmt::format("cannot mend the saves of {}: {}", file.string(), error.code().message());
     }
     if (!choice.notice.empty())
-        complain(choice.notice, details.empty() ? file.string() + " is missing; the copy takes its place"
-                                                : fmt::format("{}", fmt::join(details, "; ")));
-    if (choice.source == saves::Choice::Source::Nothing)
+        tell(choice.notice, !details.empty() ? fmt::format("{}", fmt::join(details, "; "))
+                            : unmended       ? *unmended
+                                             : file.string() + " is missing; the copy takes its place");
+    if (unmended)
+        tell(kNotSavedNotice, *unmended);
+    if (choice.source == Source::Nothing)
         return std::nullopt;
     return choice.members;
 }
@@ -142,6 +165,27 @@ std::string SaveStore::setAside(const fs::path& file, const Judged& judged, bool
     return fmt::format("{} is not sound: {} It is kept as {}", file.string(), judged.fault, aside.filename().string());
 }
 
+void SaveStore::tell(const std::string& notice, const std::string& detail) {
+    // A notice replaces the one before it on the screen, so each tells again what the loads before it told.
+    if (std::ranges::find(toldAtStart, notice) == toldAtStart.end())
+        toldAtStart.push_back(notice);
+    complain(fmt::format("{}", fmt::join(toldAtStart, " ")), detail);
+}
+
+void SaveStore::keepAtStart(const std::string& name) {
+    const auto members = toKeepAtStart.find(name);
+    if (members == toKeepAtStart.end())
+        return;
+    const fs::path start = startOf(fileOf(name));
+    const fs::path fresh = fs::path(start) += ".tmp";
+    saves::clearWay(fresh);
+    saves::writeDurably(fresh, saves::write(saves::rulesFor(name), members->second));
+    saves::clearWay(start);
+    fs::rename(fresh, start);
+    saves::syncFolder(folder);
+    toKeepAtStart.erase(members);
+}
+
 bool SaveStore::holdFolder() {
     struct stat here {};
     struct stat held {};
@@ -165,6 +209,7 @@ void SaveStore::replace(const std::string& name, const std::string& bytes, bool 
     // A save that is a link, into a synced folder say, is written where it leads.
     const fs::path target = saves::linkTarget(file);
     const fs::path fresh = fs::path(target) += ".tmp";
+    keepAtStart(name);
     saves::clearWay(fresh);
     saves::writeDurably(fresh, bytes);
     if (mayCopy) {

@@ -5,10 +5,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace vork {
 
@@ -19,7 +21,8 @@ public:
 };
 
 /// Documents as files in one folder, which it locks against other games. `<name>.json` is only ever replaced whole,
-/// by a file that is already on the disk, and the sound one before it stays as `<name>.json.bak`. A file that is not
+/// by a file that is already on the disk, and the sound one before it stays as `<name>.json.bak`; the document as the
+/// game began with it stays as `<name>.json.start` until the next game begins. A file that is not
 /// sound is kept aside as `<name>.json.damaged-N`, so nothing of the player's is overwritten or deleted.
 class SaveStore {
 public:
@@ -42,6 +45,10 @@ private:
     void checkEverySaveReads() const;
     /// Tells what was wrong, and where the file is kept.
     std::string setAside(const std::filesystem::path& file, const saves::Judged& judged, bool keepFile);
+    /// Tells the player, with what the loads before told, as one notice replaces another on the screen.
+    void tell(const std::string& notice, const std::string& detail);
+    /// Keeps the document as this game began with it, before the game's first save of it replaces anything.
+    void keepAtStart(const std::string& name);
     /// False when another game has taken the folder over.
     bool holdFolder();
     void replace(const std::string& name, const std::string& bytes, bool mayCopy);
@@ -52,6 +59,11 @@ private:
     int folderHandle = -1;
     /// Documents whose save was repaired or restored from a repaired copy, and so must not become the copy.
     std::set<std::string> notToBeCopied;
+    /// Documents loaded since the store was opened, and those to be kept as they began before they are first saved.
+    std::set<std::string> loaded;
+    std::map<std::string, StringMap> toKeepAtStart;
+    /// What the loads have told the player.
+    std::vector<std::string> toldAtStart;
     /// Another game took the folder over.
     bool stopped = false;
 };
