@@ -53,6 +53,8 @@ for signal in TERM INT; do
     ! grep 'missing asset' "$scratch/log" || fail "the installed game misses assets"
     game=$pid
     refuses_in_box "$saves" "$build/vork" --save-dir "$saves"
+    # The folder is refused before a window would open, so without a display it is still the folder that is refused.
+    refuses "already running with the saves in $saves" env -u DISPLAY -u WAYLAND_DISPLAY "$build/vork" --save-dir "$saves"
     pid=$game
     kill -$signal "$pid"
     finish

@@ -44,10 +44,12 @@ void allowEnergyCatchUp() {
 
 DesktopHost::DesktopHost(Options hostOptions)
     : options(std::move(hostOptions)),
-      store(options.saveFolder, [this](const std::string& notice, const std::string& detail) {
-          log::problem(detail);
-          call(HostMethod::ShowToast, {notice});
-      }) {}
+      store(options.saveStore ? options.saveStore : std::make_shared<SaveStore>(options.saveFolder)) {
+    store->complainTo([this](const std::string& notice, const std::string& detail) {
+        log::problem(detail);
+        call(HostMethod::ShowToast, {notice});
+    });
+}
 
 std::filesystem::path DesktopHost::defaultSaveFolder() {
     const std::unique_ptr<char, void (*)(void*)> folder(SDL_GetPrefPath("morvane", "vork"), SDL_free);
@@ -59,7 +61,7 @@ std::filesystem::path DesktopHost::defaultSaveFolder() {
 
 settings::Values DesktopHost::loadSettings() {
     settings::Values values;
-    for (const auto& [key, value] : store.load(kSettings).value_or(StringMap{}))
+    for (const auto& [key, value] : store->load(kSettings).value_or(StringMap{}))
         values[key] = std::stoi(value);
     return values;
 }
@@ -68,7 +70,7 @@ void DesktopHost::saveSettings(const settings::Values& values) {
     StringMap members;
     for (const auto& [key, value] : values)
         members[key] = std::to_string(value);
-    store.save(kSettings, members);
+    store->save(kSettings, members);
 }
 
 Value DesktopHost::call(HostMethod method, const HostArguments& arguments) {
@@ -123,14 +125,14 @@ void DesktopHost::toast(const std::string& text) const {
 }
 
 std::string DesktopHost::load(const std::string& name) {
-    const std::optional<StringMap> members = store.load(name);
+    const std::optional<StringMap> members = store->load(name);
     return members ? json::write(*members) : "";
 }
 
 void DesktopHost::save(const std::string& name, const std::string& wrappedText) {
     const json::Parsed document = json::readWrapped(wrappedText);
     if (document.error.empty())
-        store.save(name, document.members);
+        store->save(name, document.members);
     else
         log::problem(fmt::format("not saving the malformed document {}: {}", name, document.error));
 }

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 namespace vork {
 
@@ -16,6 +17,8 @@ public:
     struct Options {
         /// Made when it is missing.
         std::filesystem::path saveFolder;
+        /// The store of that folder, when it was taken already; it is taken here otherwise.
+        std::shared_ptr<SaveStore> saveStore;
         /// Unix seconds. The system's clock when left empty.
         std::function<long long()> clock;
         /// Shows a short notice; `showToast` of Toast.h draws one.
@@ -48,7 +51,7 @@ private:
     void registerPlayer() const;
 
     Options options;
-    SaveStore store;
+    std::shared_ptr<SaveStore> store;
 };
 
 } // namespace vork

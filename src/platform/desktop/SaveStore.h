@@ -30,10 +30,13 @@ public:
     using Complaint = std::function<void(const std::string& notice, const std::string& detail)>;
 
     /// Throws `SaveFolderError`, and `saves::SaveUnreadableError` when the system will not let a save be read.
-    SaveStore(std::filesystem::path folder, Complaint complain);
+    SaveStore(std::filesystem::path folder, Complaint complain = [](const std::string&, const std::string&) {});
     ~SaveStore();
     SaveStore(const SaveStore&) = delete;
     SaveStore& operator=(const SaveStore&) = delete;
+
+    /// Tells later trouble to this one instead.
+    void complainTo(Complaint complaint) { complain = std::move(complaint); }
 
     /// The newest sound progress; nothing when there is none.
     std::optional<StringMap> load(const std::string& name);

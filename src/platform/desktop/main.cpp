@@ -3,12 +3,14 @@
 #include "platform/desktop/AssetCheck.h"
 #include "platform/desktop/QuitOnSecondPress.h"
 #include "platform/desktop/Refusal.h"
+#include "platform/desktop/SaveStore.h"
 #include "platform/desktop/Session.h"
 #include "platform/desktop/Toast.h"
 #include "platform/desktop/Window.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <memory>
 
 namespace vork {
 namespace {
@@ -18,11 +20,14 @@ constexpr int kUsageError = 2;
 void play(const std::filesystem::path& saveFolder) {
     requireIntactAssets();
     const std::filesystem::path saves = saveFolder.empty() ? DesktopHost::defaultSaveFolder() : saveFolder;
+    // Taken before the window opens, so that a game refused the folder shows only why.
+    const auto store = std::make_shared<SaveStore>(saves);
     Window window("Vork", saves / "renderer.txt");
     window.setIcon("ui/window_icon.png");
     audio::openDevice();
     {
         Session session({.saveFolder = saves,
+                         .saveStore = store,
                          .toast = showToast,
                          .quit = QuitOnSecondPress([&window] { window.close(); }, showToast)},
                         std::nullopt);
