@@ -55,8 +55,8 @@ void fuzz::choice(const std::uint8_t* data, std::size_t size) {
         require(choice.source == Choice::Source::Save && choice.members == save.members && !choice.rewriteSave,
                 "a sound save wins as it stands");
     } else if (isUsable(save) || isUsable(copy) || startCounts) {
-        const long long further = std::max({isUsable(save) ? save.progress : 0, isUsable(copy) ? copy.progress : 0,
-                                            startCounts ? start.progress : 0});
+        const long long further = std::max(
+            {isUsable(save) ? save.progress : 0, isUsable(copy) ? copy.progress : 0, startCounts ? start.progress : 0});
         const Judged& chosen = choice.source == Choice::Source::Save   ? save
                                : choice.source == Choice::Source::Copy ? copy
                                                                        : start;

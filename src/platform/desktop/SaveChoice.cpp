@@ -124,7 +124,9 @@ std::string noticeOf(const Rules& rules, const Choice& choice, const Judged& sav
     const char* copyName = choice.source == Source::Start ? kStartName : kCopyName;
     return fmt::format(fmt::runtime(why), save.verdict == Verdict::Repaired ? title : capitalised(title), copyName,
                        further) +
-           (choice.source == Source::Copy && copy.verdict == Verdict::Repaired ? " Some of its values have been reset." : "") + kept;
+           (choice.source == Source::Copy && copy.verdict == Verdict::Repaired ? " Some of its values have been reset."
+                                                                               : "") +
+           kept;
 }
 
 /// Lines of a name and a whole number, as `json::read` gives members: a line of another kind is skipped.
@@ -231,7 +233,8 @@ Judged judge(const Rules& rules, const Found& file) {
 }
 
 Choice choose(const Rules& rules, const Judged& save, const Judged& copy, const Judged& start) {
-    Choice choice{.setAsideSave = isSetAside(save), .setAsideCopy = isSetAside(copy), .setAsideStart = isSetAside(start)};
+    Choice choice{
+        .setAsideSave = isSetAside(save), .setAsideCopy = isSetAside(copy), .setAsideStart = isSetAside(start)};
     // Only a sound copy from the start of the last game may stand in for a previous copy that is not sound.
     const bool fromStart = copy.verdict != Verdict::Sound && start.verdict == Verdict::Sound &&
                            (!usable(copy) || start.progress > copy.progress);

@@ -30,7 +30,8 @@ public:
     using Complaint = std::function<void(const std::string& notice, const std::string& detail)>;
 
     /// Throws `SaveFolderError`, and `saves::SaveUnreadableError` when the system will not let a save be read.
-    SaveStore(std::filesystem::path folder, Complaint complain = [](const std::string&, const std::string&) {});
+    SaveStore(
+        std::filesystem::path folder, Complaint complain = [](const std::string&, const std::string&) {});
     ~SaveStore();
     SaveStore(const SaveStore&) = delete;
     SaveStore& operator=(const SaveStore&) = delete;
