@@ -28,7 +28,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
-using testing::ThrowsMessage;
 
 constexpr char kSave[] = "userinfo4_6.json";
 constexpr char kCopy[] = "userinfo4_6.json.bak";
