@@ -159,6 +159,52 @@ TEST_F(Drawing, TextFillsItsSizeAndShrinksIntoItsArea) {
     EXPECT_GT(fitted.height, 30) << "two lines, not one tiny one";
 }
 
+TEST_F(Drawing, WhereAPictureWithoutTransparencyIsDrawnFirstAFrameDrawnInPartStillLooksAsWhenDrawnWhole) {
+    Renderer part{600, 800};
+    Renderer whole{600, 800};
+    whole.drawWholeFrames(true);
+    int inPart = 0;
+    int differing = 0;
+    std::string first;
+    Sprite* ground = addAt(*scene, "red.png", {200, 200});
+    ground->setScale(3);
+    Sprite* mover = addAt(*scene, "blue.png");
+    // The mover crosses the ground, a step at a time, so that the parts drawn anew lie within it, across its edge
+    // and beyond it.
+    const auto crossGround = [&](const std::string& how) {
+        const Vec2 centre = ground->position();
+        for (float shift = -84; shift <= 84; shift += 2) {
+            mover->setPosition(centre + Vec2{shift, shift / 2});
+            step();
+            const std::vector<PixelRect> drawn = part.drawFrame();
+            whole.drawFrame();
+            inPart += drawn.size() > 1 || (drawn.size() == 1 && drawn.front() != PixelRect{0, 0, 600, 800});
+            if (part.pixels() != whole.pixels() && ++differing == 1)
+                first = fmt::format("{}, the mover {} off the ground", how, shift);
+        }
+    };
+    crossGround("opaque, first");
+    mover->setOpacity(128);
+    crossGround("beneath a translucent mover");
+    ground->setOpacity(200);
+    crossGround("the ground translucent");
+    ground->setOpacity(255);
+    ground->setBlend(Blend::Additive);
+    crossGround("the ground added");
+    ground->setBlend(Blend::Normal);
+    ground->removeFromParent();
+    auto* window = scene->add<ui::Panel>(Size{100, 100});
+    window->setClipping(true);
+    ground = addAt(*window, "red.png", {90, 50});
+    ground->setScale(3);
+    window->setLocalZ(-1);
+    crossGround("the ground cut by a clip");
+    ground->setVisible(false);
+    crossGround("the ground hidden");
+    EXPECT_EQ(differing, 0) << "the first at " << first;
+    EXPECT_GT(inPart, 400) << "the frames are drawn in part";
+}
+
 TEST_F(Drawing, TheShowcaseDrawsEachOfItsParts) {
     show(makeShowcase());
     step(15);

@@ -108,6 +108,7 @@ std::vector<PixelRect> Renderer::drawFrame() {
         pictures::decodeAhead(at.canvas.filesToRead([&director](Canvas& probe) { director.draw(probe); }));
     if (whole || !parts.empty())
         director.draw(at.canvas);
+    at.canvas.finishClearing();
     const std::vector<PixelRect> bars = at.backdrop.draw(output, view, whole);
     at.canvas.endFrame();
     at.standIns = at.canvas.takeStandIns();

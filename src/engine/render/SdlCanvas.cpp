@@ -55,6 +55,7 @@ void SdlCanvas::start(const Transform& toScreen, const PixelRect& view, Region o
     worldToScreen = toScreen;
     screen = view;
     drawn = std::move(open);
+    uncleared.clear();
     shown = {screen};
     region = drawn;
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -67,14 +68,27 @@ void SdlCanvas::beginFrame(const Transform& toScreen, const PixelRect& view) {
 
 void SdlCanvas::beginPartFrame(const Transform& toScreen, const PixelRect& view, const Region& changed) {
     start(toScreen, view, changed);
+    uncleared = drawn;
+}
+
+void SdlCanvas::clearParts(const PixelRect& covered) {
+    if (uncleared.empty())
+        return;
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    for (const PixelRect& part : drawn) {
-        const SDL_Rect area = toSdl(part);
-        SDL_RenderFillRect(renderer, &area);
-    }
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    for (const PixelRect& part : std::exchange(uncleared, {}))
+        if (part.intersection(covered) != part) {
+            const SDL_Rect area = toSdl(part);
+            SDL_RenderFillRect(renderer, &area);
+        }
+}
+
+void SdlCanvas::finishClearing() {
+    clearParts({});
 }
 
 void SdlCanvas::endFrame() {
+    finishClearing();
     SDL_RenderFlush(renderer);
     cache.endFrame(kScreensOfTextures * sizeof(Pixel) * screen.width * screen.height);
 }
@@ -101,6 +115,7 @@ void SdlCanvas::forEachVisiblePart(const PixelRect& box, Use use) const {
 void SdlCanvas::fill(const Rect& world, Color color) {
     if (probed)
         return;
+    clearParts({});
     SDL_SetRenderDrawBlendMode(renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
     forEachVisiblePart(PixelRect::nearest(worldToScreen.apply(world)),
@@ -130,6 +145,12 @@ void SdlCanvas::draw(const Image& image, const Transform& toWorld, const Paint& 
         return;
     }
     if (const Rendition* exact = upright ? cache.exact(image, box.size(), snapped) : nullptr) {
+        // A picture without a transparent pixel, copied whole where no clip cuts it, leaves nothing of what was
+        // there before: the parts that it covers need no clearing first.
+        const bool overwrites = exact->opaque && paint.color.a == 255 && paint.blend != Blend::Additive &&
+                                exact->width == snapped.width && exact->height == snapped.height && shown.size() == 1 &&
+                                shown.front() == screen;
+        clearParts(overwrites ? snapped : PixelRect{});
         setPaint(exact->texture.get(), paint, exact->opaque);
         copy(exact->texture.get(), snapped);
         return;
@@ -138,6 +159,7 @@ void SdlCanvas::draw(const Image& image, const Transform& toWorld, const Paint& 
         standIns.push_back(touched);
     const Rendition& scalable = cache.scalable(image, std::max(std::hypot(map.a, map.b), std::hypot(map.c, map.d)));
     const Transform toScreen = map * renditionToImage(scalable, image.size());
+    clearParts({});
     if (accelerated)
         drawQuad(scalable, toScreen, touched, paint);
     else if (toScreen.isInvertible())

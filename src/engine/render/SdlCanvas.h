@@ -20,6 +20,9 @@ public:
     /// Clears only the parts of the view in `changed`, and draws only there until the frame ends: the rest of the
     /// output keeps the frame before.
     void beginPartFrame(const Transform& toScreen, const PixelRect& view, const Region& changed);
+    /// Clears what of the changed parts no drawing has covered yet; the frame's last drawing on the view has been
+    /// made. `endFrame` does it too.
+    void finishClearing();
     void endFrame();
 
     /// Whether the output keeps its pixels from one frame to the next, so that a frame can be drawn in part.
@@ -37,6 +40,8 @@ public:
     std::vector<std::string> filesToRead(const std::function<void(Canvas&)>& drawAll);
 
 private:
+    /// Clears the changed parts still to be cleared, but those that `covered` holds whole, as a drawing is made.
+    void clearParts(const PixelRect& covered);
     void copy(SDL_Texture* texture, const PixelRect& box);
     void drawQuad(const Rendition& rendition, const Transform& toScreen, const PixelRect& box, const Paint& paint);
     void drawWarped(const Rendition& rendition, const Transform& toScreen, const PixelRect& box, const Paint& paint);
@@ -55,6 +60,8 @@ private:
     PixelRect screen;
     /// Where this frame draws: the whole view, or the parts that have changed.
     Region drawn;
+    /// The changed parts not cleared yet: a part is cleared only when the first drawing would not cover it anyway.
+    Region uncleared;
     /// Where the clips let drawing through on the whole view, and within what is drawn.
     Region shown;
     Region region;
