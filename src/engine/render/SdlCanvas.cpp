@@ -71,20 +71,36 @@ void SdlCanvas::beginPartFrame(const Transform& toScreen, const PixelRect& view,
     uncleared = drawn;
 }
 
-void SdlCanvas::clearParts(const PixelRect& covered) {
+void SdlCanvas::clearParts(const PixelRect& touched, bool overwrites) {
     if (uncleared.empty())
         return;
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    for (const PixelRect& part : std::exchange(uncleared, {}))
-        if (part.intersection(covered) != part) {
+    Region left;
+    for (const PixelRect& part : std::exchange(uncleared, {})) {
+        const PixelRect under = part.intersection(touched);
+        if (under.isEmpty()) {
+            left.push_back(part);
+        } else if (overwrites) {
+            // What lies around the covered piece stays to be cleared: above it, below it, to its left and right.
+            const PixelRect around[] = {
+                {part.x, part.y, part.width, under.y - part.y},
+                {part.x, under.y + under.height, part.width, part.y + part.height - under.y - under.height},
+                {part.x, under.y, under.x - part.x, under.height},
+                {under.x + under.width, under.y, part.x + part.width - under.x - under.width, under.height}};
+            for (const PixelRect& piece : around)
+                if (!piece.isEmpty())
+                    left.push_back(piece);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
             const SDL_Rect area = toSdl(part);
             SDL_RenderFillRect(renderer, &area);
         }
+    }
+    uncleared = std::move(left);
 }
 
 void SdlCanvas::finishClearing() {
-    clearParts({});
+    clearParts(screen, false);
 }
 
 void SdlCanvas::endFrame() {
@@ -115,11 +131,11 @@ void SdlCanvas::forEachVisiblePart(const PixelRect& box, Use use) const {
 void SdlCanvas::fill(const Rect& world, Color color) {
     if (probed)
         return;
-    clearParts({});
+    const PixelRect box = PixelRect::nearest(worldToScreen.apply(world));
+    clearParts(box, color.a == 255 && isUnclipped());
     SDL_SetRenderDrawBlendMode(renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
-    forEachVisiblePart(PixelRect::nearest(worldToScreen.apply(world)),
-                       [this](const SDL_Rect& part) { SDL_RenderFillRect(renderer, &part); });
+    forEachVisiblePart(box, [this](const SDL_Rect& part) { SDL_RenderFillRect(renderer, &part); });
 }
 
 void SdlCanvas::draw(const Image& image, const Transform& toWorld, const Paint& paint) {
@@ -146,11 +162,9 @@ void SdlCanvas::draw(const Image& image, const Transform& toWorld, const Paint& 
     }
     if (const Rendition* exact = upright ? cache.exact(image, box.size(), snapped) : nullptr) {
         // A picture without a transparent pixel, copied whole where no clip cuts it, leaves nothing of what was
-        // there before: the parts that it covers need no clearing first.
-        const bool overwrites = exact->opaque && paint.color.a == 255 && paint.blend != Blend::Additive &&
-                                exact->width == snapped.width && exact->height == snapped.height && shown.size() == 1 &&
-                                shown.front() == screen;
-        clearParts(overwrites ? snapped : PixelRect{});
+        // there before: what it covers needs no clearing first.
+        clearParts(snapped, exact->opaque && paint.color.a == 255 && paint.blend != Blend::Additive &&
+                                exact->width == snapped.width && exact->height == snapped.height && isUnclipped());
         setPaint(exact->texture.get(), paint, exact->opaque);
         copy(exact->texture.get(), snapped);
         return;
@@ -159,7 +173,7 @@ void SdlCanvas::draw(const Image& image, const Transform& toWorld, const Paint& 
         standIns.push_back(touched);
     const Rendition& scalable = cache.scalable(image, std::max(std::hypot(map.a, map.b), std::hypot(map.c, map.d)));
     const Transform toScreen = map * renditionToImage(scalable, image.size());
-    clearParts({});
+    clearParts(touched, false);
     if (accelerated)
         drawQuad(scalable, toScreen, touched, paint);
     else if (toScreen.isInvertible())

@@ -20,8 +20,7 @@ public:
     /// Clears only the parts of the view in `changed`, and draws only there until the frame ends: the rest of the
     /// output keeps the frame before.
     void beginPartFrame(const Transform& toScreen, const PixelRect& view, const Region& changed);
-    /// Clears what of the changed parts no drawing has covered yet; the frame's last drawing on the view has been
-    /// made. `endFrame` does it too.
+    /// Clears what of the changed parts no drawing has touched, once the view is drawn; `endFrame` does it too.
     void finishClearing();
     void endFrame();
 
@@ -40,8 +39,10 @@ public:
     std::vector<std::string> filesToRead(const std::function<void(Canvas&)>& drawAll);
 
 private:
-    /// Clears the changed parts still to be cleared, but those that `covered` holds whole, as a drawing is made.
-    void clearParts(const PixelRect& covered);
+    /// Before a drawing within `touched` is made: clears the changed parts still to be cleared that it touches, or,
+    /// when it `overwrites` every pixel of its box, only notes that what it covers needs no clearing.
+    void clearParts(const PixelRect& touched, bool overwrites);
+    bool isUnclipped() const { return shown.size() == 1 && shown.front() == screen; }
     void copy(SDL_Texture* texture, const PixelRect& box);
     void drawQuad(const Rendition& rendition, const Transform& toScreen, const PixelRect& box, const Paint& paint);
     void drawWarped(const Rendition& rendition, const Transform& toScreen, const PixelRect& box, const Paint& paint);
@@ -60,7 +61,8 @@ private:
     PixelRect screen;
     /// Where this frame draws: the whole view, or the parts that have changed.
     Region drawn;
-    /// The changed parts not cleared yet: a part is cleared only when the first drawing would not cover it anyway.
+    /// What of the changed parts is still to be cleared: a piece is cleared only when a drawing that blends onto it
+    /// comes before any that covers it.
     Region uncleared;
     /// Where the clips let drawing through on the whole view, and within what is drawn.
     Region shown;
