@@ -110,11 +110,12 @@ measure() {
         "$(cut -d' ' -f1 /proc/loadavg)"
 }
 
-# The game's saves: a first start (its gift dialog over the hall), and a player who has closed the hall's offers
-# today. Each run starts from a copy; how to draw is already known in both, as after any first start.
+# The game's saves: a first start (its gift dialog over the hall), and a player who has taken that gift today. Only
+# taking it keeps it from coming back at the next start. Each run starts from a copy; how to draw is already known in
+# both, as after any first start.
 prepare() {
     mkdir -p "$scratch/first" "$scratch/bare" "$scratch/home" "$scratch/probe"
-    printf 'wait 3\ntap close\nwait 1\ntap close\nwait 1\ntap close\nwait 2\n' |
+    printf 'wait 3\ntap assure_btn\nwait 2\n' |
         "$build/vork-drive" --save-dir "$scratch/bare" --now "$(date +%s)" >/dev/null 2>&1 || true
     {
         read -r pid
