@@ -1,20 +1,12 @@
 #include "data/UserData.h"
 
 #include <algorithm>
-#include <string_view>
 
 #include "data/UserKeys.h"
 #include "host/JniDataManager.h"
 #include "shell/CommanUtil.h"
 
 namespace vork {
-namespace {
-
-/// Earlier builds stored this stand-in as the service number on a first run. It was never anyone's number, so it
-/// reads as none, and the next save drops it.
-constexpr std::string_view kOldPhoneStandIn = "0000000000";
-
-} // namespace
 
 std::string UserData::read(UserDataKey key) {
     if (key == UserDataKey::ClientBoardMode)
@@ -22,10 +14,7 @@ std::string UserData::read(UserDataKey key) {
     const UserKey* row = findUserKey(key);
     if (!row)
         return {};
-    std::string& stored = values[row->storageKey];
-    if (key == UserDataKey::GamePhone && stored == kOldPhoneStandIn)
-        stored.clear();
-    if (!stored.empty())
+    if (const std::string& stored = values[row->storageKey]; !stored.empty())
         return stored;
 
     std::string fallback = key == UserDataKey::FlagDay ? CommanUtil::getSystemDate(0).asString() : row->fallback;

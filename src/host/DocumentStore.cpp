@@ -78,6 +78,14 @@ void resetAbsurdAmounts(StringMap& document) {
         JniDataManager::getInstance().showToast(kResetNotice);
 }
 
+/// Earlier builds stored this stand-in as the service number on a first run. It was never anyone's number, so it is
+/// dropped as the save is read, and the number of this build (or none) shows instead.
+void forgetOldPhoneStandIn(StringMap& document) {
+    const auto phone = document.find(findUserKey(UserDataKey::GamePhone)->storageKey);
+    if (phone != document.end() && phone->second == "0000000000")
+        phone->second.clear();
+}
+
 StringMap readTextFile(const std::string& path, ReaderType reader) {
     return JsonUtils::parseJsonStr(reader, files::read(path).value_or(""));
 }
@@ -99,8 +107,10 @@ void ResManager::loadConfigMap(std::string_view name) {
     // With a host that keeps nothing the built-in table stays: the readers' defaults cover only part of it.
     if (const Document* document = findDocument(name); document && !text.empty()) {
         StringMap table = JsonUtils::parseJsonStr(document->reader, text);
-        if (name == kUserDocument)
+        if (name == kUserDocument) {
             resetAbsurdAmounts(table);
+            forgetOldPhoneStandIn(table);
+        }
         document->table.set(std::move(table));
     }
     if (name == kUserDocument)
