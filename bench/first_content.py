@@ -46,9 +46,51 @@ ALL_PLANES = 0xFFFFFFFF
 IS_VIEWABLE = 2
 
 
-def windows_of(pid):
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)], capture_output=True, text=True)
-    return [int(line) for line in found.stdout.split()]
+x11.XInternAtom.restype = ctypes.c_ulong
+x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x11.XDefaultRootWindow.restype = ctypes.c_ulong
+x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+x11.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_ulong),
+                           ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)), ctypes.POINTER(ctypes.c_uint)]
+x11.XGetWindowProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long, ctypes.c_long,
+                                   ctypes.c_int, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                                   ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong),
+                                   ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p)]
+x11.XFree.argtypes = [ctypes.c_void_p]
+ANY_PROPERTY_TYPE = 0
+
+
+def children_of(display, window):
+    root, parent, children, count = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
+    if not x11.XQueryTree(display, window, ctypes.byref(root), ctypes.byref(parent), ctypes.byref(children),
+                          ctypes.byref(count)):
+        return []
+    found = [children[index] for index in range(count.value)]
+    if children:
+        x11.XFree(children)
+    return found
+
+
+def pid_of(display, window, atom):
+    kind, size, count, left, value = ctypes.c_ulong(), ctypes.c_int(), ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_void_p()
+    if x11.XGetWindowProperty(display, window, atom, 0, 1, 0, ANY_PROPERTY_TYPE, ctypes.byref(kind), ctypes.byref(size),
+                              ctypes.byref(count), ctypes.byref(left), ctypes.byref(value)) != 0 or not value:
+        return None
+    pid = ctypes.cast(value, ctypes.POINTER(ctypes.c_long))[0] if count.value == 1 and size.value == 32 else None
+    x11.XFree(value)
+    return pid
+
+
+def windows_of(display, pid):
+    """The windows that carry the program's process id, found in the server's own tree, two levels deep (a window
+    manager puts each window in a frame of its own): asking another program would cost more than a poll."""
+    atom = x11.XInternAtom(display, b"_NET_WM_PID", 0)
+    found = []
+    for top in children_of(display, x11.XDefaultRootWindow(display)):
+        for window in [top] + children_of(display, top):
+            if pid_of(display, window, atom) == pid:
+                found.append(window)
+    return found
 
 
 def shows_content(display, window, images):
@@ -85,7 +127,7 @@ def main():
     print(program.pid, flush=True)
     images = {}
     while time.monotonic() < deadline and program.poll() is None:
-        for window in windows_of(program.pid):
+        for window in windows_of(display, program.pid):
             if shows_content(display, window, images):
                 print(round(1000 * (time.monotonic() - start)), flush=True)
                 return

@@ -46,6 +46,10 @@ void start(Host& host, std::optional<std::uint32_t> seed) {
     application::launch();
 }
 
+std::vector<std::string> firstPictures() {
+    return LoadLayer::pictures();
+}
+
 void enterBackground() {
     application::enterBackground();
 }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace vork {
 class Host;
@@ -14,6 +16,10 @@ namespace vork::game {
 /// Opens the loading screen and starts the one-second tick. The host must outlive the game. With a seed, every random
 /// draw follows from it; without one, from the clock.
 void start(Host& host, std::optional<std::uint32_t> seed = std::nullopt);
+
+/// The picture files of the loading screen, the first that `start` opens: a host may have them decoded while it opens
+/// its window.
+std::vector<std::string> firstPictures();
 
 /// Stops the frames and, once the player's data is loaded, saves it.
 void enterBackground();

@@ -47,6 +47,10 @@ void applyHostSoundMode() {
 
 } // namespace
 
+std::vector<std::string> LoadLayer::pictures() {
+    return {res::loading::kBackground, res::loading::kEmptyBar, res::loading::kFullBar, res::loading::kTip};
+}
+
 bool LoadLayer::init() {
     BaseLayer::init();
     initViews();

@@ -3,6 +3,9 @@
 #include "engine/ui/Bars.h"
 #include "shell/BaseLayer.h"
 
+#include <string>
+#include <vector>
+
 namespace vork {
 
 /// The title screen. It loads pictures and documents in steps, a frame apart so that its bar is seen to fill, then
@@ -10,6 +13,8 @@ namespace vork {
 class LoadLayer : public BaseLayer {
 public:
     static Ref<Scene> createScene() { return sceneWith<LoadLayer>(); }
+    /// The picture files that the screen shows.
+    static std::vector<std::string> pictures();
 
     bool init() override;
 

@@ -195,6 +195,32 @@ TEST_F(Loading, FilesDecodedAheadTogetherAreDrawnWithoutBeingReadAgain) {
     pictures::reset();
 }
 
+TEST_F(Loading, FilesDecodedSoonAreTakenInByWhatNextAsksForPixels) {
+    constexpr char kSmall[] = "ui/kit/card_blue.png";
+    const Bitmap expected = pictures::get(kSmall)->render(48, 48);
+    const TempDir folder;
+    packOfCopies(folder, kSmall, {"a.png", "b.png", "broken.png"});
+    std::filesystem::resize_file(folder.path() / "broken.png", 200);
+    const ImageRef a = pictures::get("./a.png");
+    const ImageRef broken = pictures::get("./broken.png");
+    ASSERT_TRUE(broken);
+
+    pictures::decodeSoon({"./a.png", "./b.png", "./missing.png", "./broken.png"});
+    EXPECT_TRUE(pictures::isDecoded("./b.png")) << "asking waits for the threads";
+    for (const char* copy : {"a.png", "b.png"})
+        std::filesystem::remove(folder.path() / copy);
+    EXPECT_TRUE(a->render(48, 48).pixels == expected.pixels) << "drawn from what was decoded soon";
+    EXPECT_FALSE(pictures::isDecoded("./broken.png"));
+    EXPECT_THAT(log::problems(), IsEmpty()) << "no file was read again, and a broken one is left to what draws it";
+    broken->render(8, 8);
+    EXPECT_THAT(log::problems(), ElementsAre(HasSubstr("broken.png")));
+    log::clearProblems();
+
+    pictures::decodeSoon({kSmall});
+    pictures::reset();
+    EXPECT_FALSE(pictures::isDecoded(kSmall)) << "a reset waits for the threads, then forgets what they decoded";
+}
+
 TEST_F(Loading, AProbeOfAFrameNamesTheFilesOfThePicturesThatWouldShowAndAreNotDrawnYet) {
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> memory(
         SDL_CreateRGBSurfaceWithFormat(0, 480, 800, 32, SDL_PIXELFORMAT_RGB888), SDL_FreeSurface);

@@ -9,6 +9,7 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <fstream>
+#include <future>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -56,6 +57,8 @@ struct Held {
 
 Held heldForGood{.budget = kPreparedBudget};
 Held heldUntilLetGo{.budget = kHeldForNowBudget};
+/// Decoding on other threads while the game goes on.
+std::future<std::vector<Decoded>> decodingSoon;
 std::unordered_map<std::string, ImageRef> known;
 std::set<std::string> addedLists;
 
@@ -74,16 +77,29 @@ Bitmap decode(const std::string& path) {
     return bitmap;
 }
 
+/// The reader of PNG files sets itself up on first use, which must not happen on several threads at once: this is
+/// called on the game's thread before others decode.
+void setUpReader() {
+    IMG_Init(IMG_INIT_PNG);
+}
+
 /// The files decoded side by side; those that fail come back empty.
 std::vector<Bitmap> decodeTogether(const std::vector<std::string>& paths) {
-    // The reader of PNG files sets itself up on first use, which must not happen on several threads at once.
-    IMG_Init(IMG_INIT_PNG);
     std::vector<Bitmap> bitmaps(paths.size());
     const std::filesystem::path& root = files::assetRoot();
     // SDL keeps an error message for each thread that fails, which only it can free.
     inParallel(
         paths.size(), [&](std::size_t index) { bitmaps[index] = decodeQuietly(root / paths[index]); }, SDL_TLSCleanup);
     return bitmaps;
+}
+
+/// Waits for what `decodeSoon` started, if anything, and adds it to the files decoded ahead.
+void takeInSoon() {
+    if (!decodingSoon.valid())
+        return;
+    for (Decoded& file : decodingSoon.get())
+        if (!file.bitmap.pixels.empty())
+            decodedAhead.push_back(std::move(file));
 }
 
 const Bitmap& keepDecoded(Decoded file) {
@@ -110,6 +126,7 @@ void giveBackFreedMemory() {
 }
 
 const Bitmap& pixelsOf(const std::string& path) {
+    takeInSoon();
     if (const Decoded* held = findHeld(path))
         return held->bitmap;
     if (const auto found = std::ranges::find(decodedFiles, path, &Decoded::path); found != decodedFiles.end()) {
@@ -213,6 +230,7 @@ void preload(const std::string& name) {
 }
 
 bool prepare(const std::string& path, Hold hold) {
+    takeInSoon();
     if (findHeld(path))
         return true;
     Held& held = heldFor(hold);
@@ -237,27 +255,57 @@ bool prepare(const std::string& path, Hold hold) {
 }
 
 bool isDecoded(const std::string& path) {
+    takeInSoon();
     const auto in = [&path](const std::list<Decoded>& list) {
         return std::ranges::find(list, path, &Decoded::path) != list.end();
     };
     return findHeld(path) || in(decodedFiles) || in(decodedAhead);
 }
 
-void decodeAhead(std::vector<std::string> paths) {
+namespace {
+
+/// The files that are not at hand yet and are there to read, each once.
+std::vector<std::string> stillToDecode(std::vector<std::string> paths) {
     std::ranges::sort(paths);
     const auto repeated = std::ranges::unique(paths);
     paths.erase(repeated.begin(), repeated.end());
     std::erase_if(paths, [](const std::string& path) { return isDecoded(path) || !files::exists(path); });
+    return paths;
+}
+
+} // namespace
+
+void decodeAhead(std::vector<std::string> paths) {
+    paths = stillToDecode(std::move(paths));
     // One file alone is decoded as soon on the thread that draws it.
     if (paths.size() < 2)
         return;
+    setUpReader();
     std::vector<Bitmap> bitmaps = decodeTogether(paths);
     for (std::size_t index = 0; index < paths.size(); ++index)
         if (!bitmaps[index].pixels.empty())
             decodedAhead.push_back(Decoded{std::move(paths[index]), std::move(bitmaps[index])});
 }
 
+void decodeSoon(std::vector<std::string> paths) {
+    takeInSoon();
+    paths = stillToDecode(std::move(paths));
+    if (paths.empty())
+        return;
+    setUpReader();
+    decodingSoon = std::async(std::launch::async, [paths = std::move(paths)] {
+        std::vector<Bitmap> bitmaps = decodeTogether(paths);
+        std::vector<Decoded> decoded;
+        for (std::size_t index = 0; index < paths.size(); ++index)
+            decoded.push_back(Decoded{paths[index], std::move(bitmaps[index])});
+        // This thread decoded too: what SDL keeps for it is freed as for the others.
+        SDL_TLSCleanup();
+        return decoded;
+    });
+}
+
 void endFrame() {
+    takeInSoon();
     while (!decodedAhead.empty()) {
         keepDecoded(std::move(decodedAhead.front()));
         decodedAhead.pop_front();
@@ -276,6 +324,8 @@ bool isHeld(const std::string& path) {
 }
 
 void reset() {
+    if (decodingSoon.valid())
+        decodingSoon.get();
     decodedFiles.clear();
     decodedAhead.clear();
     heldForGood.clear();

@@ -31,6 +31,10 @@ bool isHeld(const std::string& path);
 /// or for `prepare`, so that these wait for the slowest rather than for all in turn. Files that are missing or broken
 /// are left to be reported by what draws or prepares them.
 void decodeAhead(std::vector<std::string> paths);
+/// Starts decoding the files on threads of their own and returns at once, for the screen that shows them first while
+/// the caller goes on with other work. Whatever next needs pictures' pixels takes in what it decoded, waiting for it
+/// if it is still at work; `decodeAhead` then finds those files at hand.
+void decodeSoon(std::vector<std::string> paths);
 /// Ends the frame that `decodeAhead` decoded for: what it did not draw is kept as any file decoded lately.
 void endFrame();
 /// Whether the file's pixels are at hand: held, decoded lately or ahead.

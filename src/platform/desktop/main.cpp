@@ -1,5 +1,7 @@
+#include "app/Game.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
+#include "engine/render/Pictures.h"
 #include "platform/desktop/AssetCheck.h"
 #include "platform/desktop/QuitOnSecondPress.h"
 #include "platform/desktop/Refusal.h"
@@ -18,6 +20,8 @@ namespace {
 constexpr int kUsageError = 2;
 
 void play(const std::filesystem::path& saveFolder) {
+    // The loading screen's pictures are decoded while the assets are checked and the window opens.
+    pictures::decodeSoon(game::firstPictures());
     requireIntactAssets();
     const std::filesystem::path saves = saveFolder.empty() ? DesktopHost::defaultSaveFolder() : saveFolder;
     // Taken before the window opens, so that a game refused the folder shows only why.
