@@ -1,10 +1,10 @@
 #include "engine/audio/Audio.h"
 
+#include "engine/audio/Mixer.h"
 #include "engine/base/Log.h"
 #include "engine/files/Files.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <fcntl.h>
 #include <map>
 #include <memory>
@@ -23,6 +23,8 @@ template <class Sound>
 using Library = std::map<std::string, std::shared_ptr<Sound>>;
 
 bool deviceOpen = false;
+/// Set while the device is open.
+const Mixer* mix = nullptr;
 Library<Mix_Music> tunes;
 Library<Mix_Chunk> effects;
 Observer listener;
@@ -58,80 +60,91 @@ void announce(std::string_view operation, const std::string& path) {
 
 /// Null without a device, or when the file is missing or cannot be decoded.
 template <class Sound>
-Sound* load(Library<Sound>& library, const std::string& path, Sound* (*decode)(const char*), void (*release)(Sound*)) {
+Sound* load(Library<Sound>& library, const std::string& path, Sound* (*Mixer::*decode)(const char*),
+            void (*Mixer::*release)(Sound*)) {
     if (const auto found = library.find(path); found != library.end())
         return found->second.get();
     if (!files::require(path) || !deviceOpen)
         return nullptr;
-    Sound* sound = decode((files::assetRoot() / path).c_str());
+    Sound* sound = (mix->*decode)((files::assetRoot() / path).c_str());
     if (!sound)
-        files::reportMalformed(path, Mix_GetError());
-    library[path] = sound ? std::shared_ptr<Sound>(sound, release) : nullptr;
+        files::reportMalformed(path, SDL_GetError());
+    library[path] = sound ? std::shared_ptr<Sound>(sound, mix->*release) : nullptr;
     return sound;
 }
 
 Mix_Music* tune(const std::string& path) {
-    return load(tunes, path, Mix_LoadMUS, Mix_FreeMusic);
+    return load(tunes, path, &Mixer::loadMusic, &Mixer::freeMusic);
 }
 
 Mix_Chunk* effect(const std::string& path) {
-    return load<Mix_Chunk>(
-        effects, path, [](const char* file) { return Mix_LoadWAV(file); }, Mix_FreeChunk);
+    return load(effects, path, &Mixer::loadEffect, &Mixer::freeEffect);
 }
 
 } // namespace
 
+void loadSoon() {
+    openMixerSoon();
+}
+
 bool openDevice() {
     if (deviceOpen)
         return true;
-    {
+    std::string why;
+    const Mixer* library = mixer(why);
+    if (library) {
         const QuietStandardError quiet;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-            deviceOpen = Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) == 0;
+            deviceOpen = library->openAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) == 0;
             if (deviceOpen)
-                Mix_AllocateChannels(kEffectChannels);
+                library->allocateChannels(kEffectChannels);
             else
                 SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }
+        why = SDL_GetError();
     }
-    if (!deviceOpen)
-        log::info(std::string("playing without sound: ") + SDL_GetError());
-    return deviceOpen;
+    if (!deviceOpen) {
+        log::info("playing without sound: " + why);
+        return false;
+    }
+    mix = library;
+    return true;
 }
 
 void closeDevice() {
     if (!deviceOpen)
         return;
     deviceOpen = false;
-    Mix_HaltMusic();
-    Mix_HaltChannel(kEveryChannel);
+    mix->haltMusic();
+    mix->haltChannel(kEveryChannel);
     tunes.clear();
     effects.clear();
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix->closeAudio();
+    mix->quit();
+    mix = nullptr;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void playMusic(const std::string& path) {
     announce("playMusic", path);
     if (Mix_Music* music = tune(path))
-        Mix_PlayMusic(music, kLoopForever);
+        mix->playMusic(music, kLoopForever);
 }
 
 void stopMusic() {
     announce("stopMusic", {});
     if (deviceOpen)
-        Mix_HaltMusic();
+        mix->haltMusic();
 }
 
 void pauseMusic() {
     if (deviceOpen)
-        Mix_PauseMusic();
+        mix->pauseMusic();
 }
 
 void resumeMusic() {
     if (deviceOpen)
-        Mix_ResumeMusic();
+        mix->resumeMusic();
 }
 
 void preloadMusic(const std::string& path) {
@@ -141,22 +154,22 @@ void preloadMusic(const std::string& path) {
 void playEffect(const std::string& path) {
     announce("playEffect", path);
     if (Mix_Chunk* chunk = effect(path))
-        Mix_PlayChannel(kEveryChannel, chunk, 0);
+        mix->playChannel(kEveryChannel, chunk, 0);
 }
 
 void stopEffects() {
     if (deviceOpen)
-        Mix_HaltChannel(kEveryChannel);
+        mix->haltChannel(kEveryChannel);
 }
 
 void pauseEffects() {
     if (deviceOpen)
-        Mix_Pause(kEveryChannel);
+        mix->pause(kEveryChannel);
 }
 
 void resumeEffects() {
     if (deviceOpen)
-        Mix_Resume(kEveryChannel);
+        mix->resume(kEveryChannel);
 }
 
 void preloadEffect(const std::string& path) {

@@ -8,7 +8,9 @@
 /// a missing file is reported all the same.
 namespace vork::audio {
 
-/// False when there is no sound device.
+/// Starts loading the sound library while the caller goes on, so that `openDevice` finds it ready.
+void loadSoon();
+/// False when there is no sound device, or no sound library.
 bool openDevice();
 void closeDevice();
 

@@ -20,7 +20,9 @@ namespace {
 constexpr int kUsageError = 2;
 
 void play(const std::filesystem::path& saveFolder) {
-    // The loading screen's pictures are decoded while the assets are checked and the window opens.
+    // The sound library is loaded and the loading screen's pictures are decoded while the assets are checked and the
+    // window opens.
+    audio::loadSoon();
     pictures::decodeSoon(game::firstPictures());
     requireIntactAssets();
     const std::filesystem::path saves = saveFolder.empty() ? DesktopHost::defaultSaveFolder() : saveFolder;
