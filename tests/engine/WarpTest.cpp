@@ -100,6 +100,63 @@ TEST_P(Warp, APartGivesThePixelsOfTheWholeArea) {
     }
 }
 
+/// x * y / 255, rounded, one channel at a time.
+std::uint32_t share(std::uint32_t x, std::uint32_t y) {
+    return (x * y * 2 + 255) / 510;
+}
+
+/// What `warpOnto` must make of one screen pixel under one premultiplied sample, written a channel at a time.
+std::uint32_t laidOnePixel(std::uint32_t under, std::uint32_t sample, const Paint& paint) {
+    const auto channel = [](std::uint32_t pixel, int shift) { return pixel >> shift & 0xFF; };
+    const std::uint32_t alpha = share(channel(sample, 24), paint.color.a);
+    std::uint32_t out = under & 0xFF000000;
+    const std::uint8_t tints[] = {paint.color.r, paint.color.g, paint.color.b};
+    for (int index = 0; index < 3; ++index) {
+        const int shift = 16 - 8 * index;
+        const std::uint32_t over = share(channel(sample, shift), share(tints[index], paint.color.a));
+        const std::uint32_t below = channel(under, shift);
+        const std::uint32_t mixed = paint.blend == Blend::Additive ? std::min<std::uint32_t>(below + over, 255)
+                                                                   : over + share(below, 255 - alpha);
+        out |= mixed << shift;
+    }
+    return sample == 0 ? under : out;
+}
+
+TEST_P(Warp, LaidOntoTheScreenItMixesEachPixelAsTheTestOfEachPixelDoes) {
+    const Bitmap source = patterned(34, 22);
+    const Placement& placement = GetParam();
+    const Transform screenToSource =
+        Transform::placing(placement.position, {17, 11}, placement.scale, placement.rotation).inverse();
+    const auto size = static_cast<std::size_t>(kScreen.width) * kScreen.height;
+    std::vector<std::uint32_t> samples(size);
+    warpEachPixel(source, screenToSource, kScreen, samples.data(), kScreen.width, true);
+    std::vector<std::uint32_t> screen(size);
+    for (std::size_t index = 0; index < size; ++index)
+        screen[index] = static_cast<std::uint32_t>(index * 2654435761u) | 0xFF000000;
+    const Paint paints[] = {{kWhite, Blend::Normal},
+                            {{255, 255, 255, 140}, Blend::Normal},
+                            {{200, 90, 30, 255}, Blend::Normal},
+                            {{120, 250, 60, 77}, Blend::Normal},
+                            {{255, 180, 255, 200}, Blend::Additive}};
+    // A part off the corner, and the whole screen, so that where a part starts counts.
+    for (const PixelRect& part : {PixelRect{37, 51, 23, 17}, kScreen}) {
+        for (const Paint& paint : paints) {
+            std::vector<std::uint32_t> laid = screen;
+            warpOnto(source, screenToSource, kScreen, part, paint, &laid[std::size_t(part.y) * kScreen.width + part.x],
+                     kScreen.width);
+            for (int y = 0; y < kScreen.height; ++y)
+                for (int x = 0; x < kScreen.width; ++x) {
+                    const std::size_t at = static_cast<std::size_t>(y) * kScreen.width + x;
+                    const bool inPart =
+                        x >= part.x && x < part.x + part.width && y >= part.y && y < part.y + part.height;
+                    ASSERT_EQ(laid[at], inPart ? laidOnePixel(screen[at], samples[at], paint) : screen[at])
+                        << placement.name << " at (" << x << ", " << y << "), paint " << int(paint.color.r) << " "
+                        << int(paint.color.a);
+                }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Placements, Warp, ::testing::ValuesIn(kPlacements), [](const auto& info) {
     std::string name = info.param.name;
     std::ranges::replace_if(

@@ -34,6 +34,15 @@ PixelRect viewOf(SDL_Renderer* renderer) {
     return PixelRect::nearest({origin.x, origin.y, view.width, view.height});
 }
 
+/// The pixels of the window that a software renderer draws on.
+SDL_Surface* windowSurface(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    if (!window || SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0)
+        return nullptr;
+    return SDL_GetWindowSurface(window);
+}
+
 /// Beyond this share of the view, a frame that has changed is drawn whole.
 constexpr double kMostChangedShare = 0.6;
 /// Beyond this many parts too: each drawing then goes through each part.
@@ -100,6 +109,7 @@ std::vector<PixelRect> Renderer::drawFrame() {
     const bool whole = lost || at.wholeAlways || !at.canvas.keepsPixels() || parts.size() > kMostChangedParts ||
                        static_cast<double>(areaOf(parts)) >
                            kMostChangedShare * static_cast<double>(view.width) * static_cast<double>(view.height);
+    at.canvas.setSurface(at.memory ? at.memory.get() : windowSurface(at.target));
     if (whole)
         at.canvas.beginFrame(toScreen, view);
     else

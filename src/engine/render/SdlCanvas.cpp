@@ -48,6 +48,12 @@ std::vector<std::string> SdlCanvas::filesToRead(const std::function<void(Canvas&
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer)
     : renderer(renderer), accelerated(isAccelerated(renderer)), cache(renderer, accelerated) {}
 
+void SdlCanvas::setSurface(SDL_Surface* pixels) {
+    surface = pixels && !accelerated && pixels->format->format == SDL_PIXELFORMAT_RGB888 && !SDL_MUSTLOCK(pixels)
+                  ? pixels
+                  : nullptr;
+}
+
 void SdlCanvas::start(const Transform& toScreen, const PixelRect& view, Region open) {
     if (!accelerated && view != screen)
         scratch.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, view.width,
@@ -230,6 +236,18 @@ void SdlCanvas::drawWarped(const Rendition& rendition, const Transform& toScreen
     const PixelRect part = box.intersection(reach);
     if (part.isEmpty())
         return;
+    if (surface) {
+        // What the renderer still has to draw goes first.
+        SDL_RenderFlush(renderer);
+        const int stride = surface->pitch / 4;
+        forEachVisiblePart(part, [&](const SDL_Rect& piece) {
+            std::uint32_t* pixels =
+                static_cast<std::uint32_t*>(surface->pixels) + std::ptrdiff_t{piece.y} * stride + piece.x;
+            warpOnto(rendition.bitmap, toScreen.inverse(), box, {piece.x, piece.y, piece.w, piece.h}, paint, pixels,
+                     stride);
+        });
+        return;
+    }
     const SDL_Rect area{0, 0, part.width, part.height};
     void* pixels = nullptr;
     int pitch = 0;

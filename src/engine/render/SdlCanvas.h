@@ -24,6 +24,11 @@ public:
     void finishClearing();
     void endFrame();
 
+    /// The surface that the software renderer draws on, when the canvas may write its pixels itself (32 bits a pixel,
+    /// no alpha): turned and stretched pictures are then laid onto it in one pass. Null, and they go through a
+    /// texture of their own, as on any other output.
+    void setSurface(SDL_Surface* pixels);
+
     /// Whether the output keeps its pixels from one frame to the next, so that a frame can be drawn in part.
     bool keepsPixels() const { return !accelerated; }
     /// The boxes of this frame's pictures that were drawn as a stand-in, because their size on the screen was still
@@ -57,6 +62,7 @@ private:
     TextureCache cache;
     StencilRegions stencils;
     Texture scratch{nullptr, SDL_DestroyTexture};
+    SDL_Surface* surface = nullptr;
     Transform worldToScreen;
     PixelRect screen;
     /// Where this frame draws: the whole view, or the parts that have changed.

@@ -125,18 +125,102 @@ struct Sampler {
         return sample(u, v, bilinear);
     }
 
+    /// The sample as it is mixed, premultiplied.
+    Pixel premultipliedAt(std::int64_t u, std::int64_t v) const {
+#if defined(__SSE2__)
+        return mixed(u, v, bilinearAtOnce);
+#else
+        return mixed(u, v, bilinear);
+#endif
+    }
+
     template <class Mix>
-    std::uint32_t sample(std::int64_t u, std::int64_t v, Mix mix) const {
+    Pixel mixed(std::int64_t u, std::int64_t v, Mix mix) const {
         const Pixel* upper = pixels + (v >> 16) * width + (u >> 16);
         const Pixel* lower = upper + width;
         if ((upper[0] | upper[1] | lower[0] | lower[1]) == 0)
             return 0;
-        return straight(mix(upper, lower, u >> 8 & 0xFF, v >> 8 & 0xFF));
+        return mix(upper, lower, u >> 8 & 0xFF, v >> 8 & 0xFF);
+    }
+    template <class Mix>
+    std::uint32_t sample(std::int64_t u, std::int64_t v, Mix mix) const {
+        return straight(mixed(u, v, mix));
     }
 
     const Pixel* pixels;
     std::int64_t width;
 };
+
+/// Calls `onRow(y, span, u, v)` for each row y of `part`, counted from its top: the span of its columns, counted from
+/// its left, where the row crosses the picture, and where the first of them samples it. Rows and columns are walked
+/// from the area's corner, so that each pixel is sampled where the whole area's walk would sample it.
+template <class OnRow>
+void eachRow(const Walk& walk, const PixelRect& part, OnRow onRow) {
+    const int first = part.x - walk.area.x;
+    const int last = first + part.width;
+    for (int y = 0; y < part.height; ++y) {
+        const Walk::Row row = walk.row(part.y - walk.area.y + y);
+        const Span whole = row.inside(walk, walk.area.width);
+        const int begin = std::clamp(whole.begin, first, last);
+        const int end = std::clamp(whole.end, begin, last);
+        onRow(y, Span{begin - first, end - first}, row.u + begin * walk.stepU, row.v + begin * walk.stepV);
+    }
+}
+
+/// x / 255, rounded, for each of the two channels of a word that `kEvenChannels` picks; each at most 255 * 255.
+constexpr std::uint32_t dividedBy255(std::uint32_t channels) {
+    const std::uint32_t rounded = channels + 0x00800080;
+    return (rounded + (rounded >> 8 & kEvenChannels)) >> 8 & kEvenChannels;
+}
+
+/// Every channel times `factor` / 255, rounded.
+constexpr Pixel timesShare(Pixel pixel, std::uint32_t factor) {
+    return dividedBy255((pixel & kEvenChannels) * factor) | dividedBy255((pixel >> 8 & kEvenChannels) * factor) << 8;
+}
+
+/// A paint's colour and opacity applied to premultiplied pixels: each colour channel times colour and opacity, the
+/// alpha times the opacity.
+class Tint {
+public:
+    explicit Tint(Color color)
+        : plain(color == kWhite), faded(color.r == 255 && color.g == 255 && color.b == 255), alpha(color.a),
+          red(dividedBy255(std::uint32_t{color.r} * color.a)), green(dividedBy255(std::uint32_t{color.g} * color.a)),
+          blue(dividedBy255(std::uint32_t{color.b} * color.a)) {}
+
+    Pixel of(Pixel pixel) const {
+        if (plain || pixel == 0)
+            return pixel;
+        if (faded)
+            return timesShare(pixel, alpha);
+        const auto channel = [pixel](int shift, std::uint32_t factor) {
+            return dividedBy255((pixel >> shift & 0xFF) * factor) << shift;
+        };
+        return channel(24, alpha) | channel(16, red) | channel(8, green) | channel(0, blue);
+    }
+
+private:
+    bool plain;
+    bool faded;
+    std::uint32_t alpha;
+    std::uint32_t red;
+    std::uint32_t green;
+    std::uint32_t blue;
+};
+
+/// A premultiplied pixel over one of the screen, whose top byte is kept as it is.
+Pixel laidOver(Pixel under, Pixel over) {
+    const std::uint32_t left = 255 - (over >> 24);
+    const Pixel kept = dividedBy255((under & kEvenChannels) * left) | dividedBy255((under >> 8 & 0xFF) * left) << 8;
+    return (under & kAlpha) | (kept + (over & ~kAlpha));
+}
+
+/// A premultiplied pixel added to one of the screen, each channel up to its brightest.
+Pixel added(Pixel under, Pixel over) {
+    const auto channel = [&](int shift) {
+        return std::min<std::uint32_t>((under >> shift & 0xFF) + (over >> shift & 0xFF), 255) << shift;
+    };
+    return (under & kAlpha) | channel(16) | channel(8) | channel(0);
+}
 
 } // namespace
 
@@ -147,29 +231,35 @@ void warp(const Bitmap& source, const Transform& screenToSource, const PixelRect
 
 void warpPart(const Bitmap& source, const Transform& screenToSource, const PixelRect& area, const PixelRect& part,
               std::uint32_t* out, int outStride) {
-    // Rows and columns count from the area's corner, so that each pixel is sampled where the whole area's walk
-    // would sample it.
     const Walk walk(source, screenToSource, area);
     const Sampler sampler(source);
-    const int first = part.x - area.x;
-    const int last = first + part.width;
-    for (int y = part.y - area.y; y < part.y - area.y + part.height; ++y, out += outStride) {
-        const Walk::Row row = walk.row(y);
-        // Only the span where the row crosses the picture is sampled; the rest of the box stays clear.
-        const Span whole = row.inside(walk, area.width);
-        const int begin = std::clamp(whole.begin, first, last);
-        const int end = std::clamp(whole.end, begin, last);
-        std::fill(out, out + (begin - first), 0);
-        std::int64_t u = row.u + begin * walk.stepU;
-        std::int64_t v = row.v + begin * walk.stepV;
-        for (int x = begin; x < end; ++x, u += walk.stepU, v += walk.stepV)
-            out[x - first] = sampler.at(u, v);
-        std::fill(out + (end - first), out + part.width, 0);
-    }
+    eachRow(walk, part, [&](int y, Span span, std::int64_t u, std::int64_t v) {
+        std::uint32_t* line = out + static_cast<std::ptrdiff_t>(y) * outStride;
+        std::fill(line, line + span.begin, 0);
+        for (int x = span.begin; x < span.end; ++x, u += walk.stepU, v += walk.stepV)
+            line[x] = sampler.at(u, v);
+        std::fill(line + span.end, line + part.width, 0);
+    });
+}
+
+void warpOnto(const Bitmap& source, const Transform& screenToSource, const PixelRect& area, const PixelRect& part,
+              const Paint& paint, std::uint32_t* target, int targetStride) {
+    const Walk walk(source, screenToSource, area);
+    const Sampler sampler(source);
+    const Tint tint(paint.color);
+    const bool additive = paint.blend == Blend::Additive;
+    eachRow(walk, part, [&](int y, Span span, std::int64_t u, std::int64_t v) {
+        std::uint32_t* line = target + static_cast<std::ptrdiff_t>(y) * targetStride;
+        for (int x = span.begin; x < span.end; ++x, u += walk.stepU, v += walk.stepV) {
+            const Pixel over = tint.of(sampler.premultipliedAt(u, v));
+            if (over != 0)
+                line[x] = additive ? added(line[x], over) : laidOver(line[x], over);
+        }
+    });
 }
 
 void warpEachPixel(const Bitmap& source, const Transform& screenToSource, const PixelRect& area, std::uint32_t* out,
-                   int outStride) {
+                   int outStride, bool premultiplied) {
     const Walk walk(source, screenToSource, area);
     const Sampler sampler(source);
     for (int y = 0; y < area.height; ++y, out += outStride) {
@@ -177,7 +267,8 @@ void warpEachPixel(const Bitmap& source, const Transform& screenToSource, const 
         for (int x = 0; x < area.width; ++x) {
             const std::int64_t u = row.u + x * walk.stepU;
             const std::int64_t v = row.v + x * walk.stepV;
-            out[x] = u >= 0 && u < walk.limitU && v >= 0 && v < walk.limitV ? sampler.plainlyAt(u, v) : 0;
+            const bool inside = u >= 0 && u < walk.limitU && v >= 0 && v < walk.limitV;
+            out[x] = !inside ? 0 : premultiplied ? sampler.mixed(u, v, bilinear) : sampler.plainlyAt(u, v);
         }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/Canvas.h"
 
 #include <cstdint>
 
@@ -14,9 +15,14 @@ void warp(const Bitmap& source, const Transform& screenToSource, const PixelRect
 /// the part.
 void warpPart(const Bitmap& source, const Transform& screenToSource, const PixelRect& area, const PixelRect& part,
               std::uint32_t* out, int outStride);
+/// The pixels of `part` that `warpPart` gives, in the paint's colour and opacity, laid over (or, with additive paint,
+/// added to) the screen's pixels at `target`, which stands for the part. Those pixels are 0x??RRGGBB, their top byte
+/// kept as it is; where the picture is clear they are left alone.
+void warpOnto(const Bitmap& source, const Transform& screenToSource, const PixelRect& area, const PixelRect& part,
+              const Paint& paint, std::uint32_t* target, int targetStride);
 /// The same picture as `warp`, testing each pixel of the area on its own and mixing a channel at a time: slower, and
-/// the measure that `warp` must match to the bit.
+/// the measure that `warp` must match to the bit. With `premultiplied`, the samples are given as they are mixed.
 void warpEachPixel(const Bitmap& source, const Transform& screenToSource, const PixelRect& area, std::uint32_t* out,
-                   int outStride);
+                   int outStride, bool premultiplied = false);
 
 } // namespace vork
