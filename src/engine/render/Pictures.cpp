@@ -83,10 +83,9 @@ void setUpReader() {
     IMG_Init(IMG_INIT_PNG);
 }
 
-/// The files decoded side by side; those that fail come back empty.
-std::vector<Bitmap> decodeTogether(const std::vector<std::string>& paths) {
+/// The files of the folder decoded side by side; those that fail come back empty.
+std::vector<Bitmap> decodeTogether(const std::filesystem::path& root, const std::vector<std::string>& paths) {
     std::vector<Bitmap> bitmaps(paths.size());
-    const std::filesystem::path& root = files::assetRoot();
     // SDL keeps an error message for each thread that fails, which only it can free.
     inParallel(
         paths.size(), [&](std::size_t index) { bitmaps[index] = decodeQuietly(root / paths[index]); }, SDL_TLSCleanup);
@@ -281,7 +280,7 @@ void decodeAhead(std::vector<std::string> paths) {
     if (paths.size() < 2)
         return;
     setUpReader();
-    std::vector<Bitmap> bitmaps = decodeTogether(paths);
+    std::vector<Bitmap> bitmaps = decodeTogether(files::assetRoot(), paths);
     for (std::size_t index = 0; index < paths.size(); ++index)
         if (!bitmaps[index].pixels.empty())
             decodedAhead.push_back(Decoded{std::move(paths[index]), std::move(bitmaps[index])});
@@ -293,8 +292,10 @@ void decodeSoon(std::vector<std::string> paths) {
     if (paths.empty())
         return;
     setUpReader();
-    decodingSoon = std::async(std::launch::async, [paths = std::move(paths)] {
-        std::vector<Bitmap> bitmaps = decodeTogether(paths);
+    // The folder goes along as it is: the program may end before the threads do (a start refused for its save
+    // folder, say), and they must not reach for what it has already taken down.
+    decodingSoon = std::async(std::launch::async, [root = files::assetRoot(), paths = std::move(paths)] {
+        std::vector<Bitmap> bitmaps = decodeTogether(root, paths);
         std::vector<Decoded> decoded;
         for (std::size_t index = 0; index < paths.size(); ++index)
             decoded.push_back(Decoded{paths[index], std::move(bitmaps[index])});
