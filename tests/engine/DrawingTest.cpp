@@ -205,6 +205,45 @@ TEST_F(Drawing, WhereAPictureWithoutTransparencyIsDrawnFirstAFrameDrawnInPartSti
     EXPECT_GT(inPart, 400) << "the frames are drawn in part";
 }
 
+TEST_F(Drawing, AChangeBeneathTheOpaqueMiddleOfAPictureIsNeitherDrawnNorShownYetEveryFrameLooksAsWhenDrawnWhole) {
+    Renderer part{600, 800};
+    Renderer whole{600, 800};
+    whole.drawWholeFrames(true);
+    Sprite* mover = addAt(*scene, "blue.png", {240, 400});
+    // A panel with rounded corners, raised above the mover.
+    Sprite* panel = addAt(*scene, "ui/frame.png", {240, 400});
+    panel->setScale(8);
+    panel->setLocalZ(1);
+    int differing = 0;
+    std::string first;
+    // How many frames each drew and showed something, whatever the renderer had to do.
+    const auto moveFor = [&](const std::string& how, Vec2 from, int frames) {
+        int shown = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            mover->setPosition(from + Vec2{static_cast<float>(frame), static_cast<float>(frame) / 3});
+            step();
+            shown += !part.drawFrame().empty();
+            whole.drawFrame();
+            if (part.pixels() != whole.pixels() && ++differing == 1)
+                first = fmt::format("{}, frame {}", how, frame);
+        }
+        return shown;
+    };
+    // Long enough for the bars beside the game to follow the scene.
+    moveFor("settling", {200, 380}, 60);
+    EXPECT_EQ(moveFor("beneath the middle", {200, 380}, 40), 0);
+    EXPECT_EQ(moveFor("beneath the edge", {120, 300}, 20), 20) << "the rounded corner lets it show";
+    panel->setOpacity(250);
+    EXPECT_EQ(moveFor("beneath it a little translucent", {200, 380}, 10), 10);
+    panel->setOpacity(255);
+    panel->setColor({250, 255, 255});
+    EXPECT_EQ(moveFor("beneath it tinted", {200, 380}, 10), 10);
+    panel->setColor(kWhite);
+    panel->setRotation(0.5f);
+    EXPECT_EQ(moveFor("beneath it turned", {200, 380}, 10), 10);
+    EXPECT_EQ(differing, 0) << "the first at " << first;
+}
+
 TEST_F(Drawing, TheShowcaseDrawsEachOfItsParts) {
     show(makeShowcase());
     step(15);

@@ -19,12 +19,44 @@ PixelRect grown(const PixelRect& box) {
     return {box.x - 1, box.y - 1, box.width + 2, box.height + 2};
 }
 
+/// A drawing that differs between two frames, and where it comes in the order of its frame.
+struct Change {
+    PixelRect box;
+    std::size_t at;
+    bool inBefore;
+};
+
+/// A drawing that the two frames share and that leaves nothing of what lies below its box, with where it comes in
+/// the order of each frame.
+struct Cover {
+    PixelRect box;
+    std::size_t before;
+    std::size_t now;
+};
+
+/// The boxes of the changes that can show on the screen: one that a later drawing covers whole, in both frames, shows
+/// in neither.
+std::vector<PixelRect> shownOf(const std::vector<Change>& changes, const std::vector<Cover>& coverings,
+                               const PixelRect& screen) {
+    std::vector<PixelRect> shown;
+    for (const Change& change : changes) {
+        const auto hides = [&change](const Cover& cover) {
+            return (change.inBefore ? cover.before : cover.now) > change.at &&
+                   cover.box.intersection(change.box) == change.box;
+        };
+        if (const PixelRect box = change.box.intersection(screen);
+            !box.isEmpty() && std::ranges::none_of(coverings, hides))
+            shown.push_back(box);
+    }
+    return shown;
+}
+
 } // namespace
 
-void FrameSketch::note(std::uint64_t print, const PixelRect& box) {
+void FrameSketch::note(std::uint64_t print, const PixelRect& box, const PixelRect& cover) {
     const PixelRect shown = box.intersection(clipped);
     if (!shown.isEmpty())
-        marks.push_back({hashOf(print, clipPrint), shown});
+        marks.push_back({hashOf(print, clipPrint), shown, stencilled ? PixelRect{} : cover.intersection(clipped)});
 }
 
 void FrameSketch::draw(const Image& image, const Transform& toWorld, const Paint& paint) {
@@ -33,20 +65,27 @@ void FrameSketch::draw(const Image& image, const Transform& toWorld, const Paint
     if (paint.color.a == 0 || !(box.width >= 0.25f && box.height >= 0.25f))
         return;
     const Color tint = paint.color;
+    // Upright and as it is, a picture is copied pixel for pixel, as the canvas does it.
+    const bool copied =
+        map.b == 0 && map.c == 0 && map.a > 0 && map.d < 0 && tint == kWhite && paint.blend == Blend::Normal;
     note(hashOf(image.key(), image.size().width, image.size().height, map.a, map.b, map.c, map.d, map.tx, map.ty,
                 tint.r, tint.g, tint.b, tint.a, static_cast<int>(paint.blend)),
-         grown(PixelRect::around(box)));
+         grown(PixelRect::around(box)),
+         copied && covers ? covers->coverOf(image, box.size(), PixelRect::nearest(box)) : PixelRect{});
 }
 
 void FrameSketch::fill(const Rect& world, Color color) {
     const PixelRect box = PixelRect::nearest(worldToScreen.apply(world));
-    note(hashOf(box.x, box.y, box.width, box.height, color.r, color.g, color.b, color.a), box);
+    note(hashOf(box.x, box.y, box.width, box.height, color.r, color.g, color.b, color.a), box,
+         color.a == 255 ? box : PixelRect{});
 }
 
 void FrameSketch::setClips(const std::vector<Clip>& clips) {
     clipped = screen;
     clipPrint = 0;
+    stencilled = false;
     for (const Clip& clip : clips) {
+        stencilled = stencilled || clip.stencil;
         if (clip.stencil) {
             clipPrint = hashOf(clipPrint, fingerprintOf(clip), clip.alphaThreshold, clip.inverted);
         } else {
@@ -60,11 +99,14 @@ void FrameSketch::setClips(const std::vector<Clip>& clips) {
 Region FrameSketch::changesSince(const FrameSketch& before) const {
     // Any pairing that keeps the order of both frames will do: a pixel outside every unpaired drawing's box is
     // covered by paired drawings alone, which are equal and come in the same order.
-    std::vector<PixelRect> changed;
+    std::vector<Change> changes;
+    std::vector<Cover> coverings;
     const std::vector<Mark>& old = before.marks;
     const std::vector<Mark>& now = marks;
     std::size_t i = 0;
     std::size_t j = 0;
+    const auto changedOld = [&](std::size_t at) { changes.push_back({old[at].box, at, true}); };
+    const auto changedNow = [&](std::size_t at) { changes.push_back({now[at].box, at, false}); };
     const auto lookFor = [](const Mark& mark, const std::vector<Mark>& in, std::size_t from) {
         const std::size_t end = std::min(in.size(), from + kLookAhead);
         for (std::size_t k = from; k < end; ++k)
@@ -74,27 +116,26 @@ Region FrameSketch::changesSince(const FrameSketch& before) const {
     };
     while (i < old.size() && j < now.size()) {
         if (old[i] == now[j]) {
+            if (!now[j].cover.isEmpty())
+                coverings.push_back({now[j].cover, i, j});
             ++i;
             ++j;
         } else if (const std::size_t k = lookFor(old[i], now, j + 1); k < now.size()) {
             for (; j < k; ++j)
-                changed.push_back(now[j].box);
+                changedNow(j);
         } else if (const std::size_t l = lookFor(now[j], old, i + 1); l < old.size()) {
             for (; i < l; ++i)
-                changed.push_back(old[i].box);
+                changedOld(i);
         } else {
-            changed.push_back(old[i++].box);
-            changed.push_back(now[j++].box);
+            changedOld(i++);
+            changedNow(j++);
         }
     }
     for (; i < old.size(); ++i)
-        changed.push_back(old[i].box);
+        changedOld(i);
     for (; j < now.size(); ++j)
-        changed.push_back(now[j].box);
-    for (PixelRect& box : changed)
-        box = box.intersection(screen);
-    std::erase_if(changed, [](const PixelRect& box) { return box.isEmpty(); });
-    return joined(std::move(changed));
+        changedNow(j);
+    return joined(shownOf(changes, coverings, screen));
 }
 
 Region joined(std::vector<PixelRect> boxes) {

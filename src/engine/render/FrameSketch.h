@@ -6,14 +6,24 @@
 
 namespace vork {
 
+/// Knows where a drawing leaves nothing of what lies below it.
+class Covers {
+public:
+    virtual ~Covers() = default;
+    /// The part of `box`, on the screen, that the image drawn upright to fill it at the size `shown` covers whole,
+    /// drawn as it is and unclipped; empty when none or not known.
+    virtual PixelRect coverOf(const Image& image, Size shown, const PixelRect& box) const = 0;
+};
+
 /// What one frame draws, as a fingerprint and a box on the screen for each picture and fill, in drawing order. Two
 /// sketches tell which parts of the screen can have changed between their frames: every pixel outside those parts
 /// is covered by the same drawings, in the same order, with the same clips.
 class FrameSketch : public Canvas {
 public:
     FrameSketch() = default;
-    FrameSketch(const Transform& worldToScreen, const PixelRect& screen)
-        : worldToScreen(worldToScreen), screen(screen), clipped(screen) {}
+    /// With `covers`, a change beneath a drawing that covers it whole, the same in both frames, does not count.
+    FrameSketch(const Transform& worldToScreen, const PixelRect& screen, const Covers* covers = nullptr)
+        : worldToScreen(worldToScreen), screen(screen), clipped(screen), covers(covers) {}
 
     void draw(const Image& image, const Transform& toWorld, const Paint& paint) override;
     void fill(const Rect& world, Color color) override;
@@ -27,16 +37,21 @@ private:
     struct Mark {
         std::uint64_t print;
         PixelRect box;
-        bool operator==(const Mark&) const = default;
+        /// What of the screen it leaves nothing of; it follows from the print and the box.
+        PixelRect cover;
+        bool operator==(const Mark& other) const { return print == other.print && box == other.box; }
     };
 
-    void note(std::uint64_t print, const PixelRect& box);
+    void note(std::uint64_t print, const PixelRect& box, const PixelRect& cover = {});
 
     Transform worldToScreen;
     PixelRect screen;
     /// Where the clips in force let drawing through, at most.
     PixelRect clipped;
     std::uint64_t clipPrint = 0;
+    /// Whether a clip in force has the shape of a picture.
+    bool stencilled = false;
+    const Covers* covers;
     std::vector<Mark> marks;
 };
 

@@ -91,8 +91,14 @@ std::vector<PixelRect> Renderer::drawFrame() {
     const Transform toScreen = worldToScreen(view);
     Director& director = Director::instance();
 
-    FrameSketch sketch(toScreen, view);
-    director.draw(sketch);
+    // Gathered once for the sketch, the files to read and the drawing: nothing changes in between.
+    std::vector<DrawList> frame = director.gather();
+    const auto drawFrameOn = [&frame](Canvas& canvas) {
+        for (DrawList& list : frame)
+            list.drawOn(canvas);
+    };
+    FrameSketch sketch(toScreen, view, at.canvas.keepsPixels() ? &at.canvas : nullptr);
+    drawFrameOn(sketch);
     std::vector<PixelRect> changed = sketch.changesSince(at.last);
     for (const PixelRect& standIn : std::exchange(at.standIns, {}))
         if (const PixelRect part = standIn.intersection(view); !part.isEmpty())
@@ -115,9 +121,9 @@ std::vector<PixelRect> Renderer::drawFrame() {
     else
         at.canvas.beginPartFrame(toScreen, view, parts);
     if (director.takeNewPictures())
-        pictures::decodeAhead(at.canvas.filesToRead([&director](Canvas& probe) { director.draw(probe); }));
+        pictures::decodeAhead(at.canvas.filesToRead(drawFrameOn));
     if (whole || !parts.empty())
-        director.draw(at.canvas);
+        drawFrameOn(at.canvas);
     at.canvas.finishClearing();
     const std::vector<PixelRect> bars = at.backdrop.draw(output, view, whole);
     at.canvas.endFrame();

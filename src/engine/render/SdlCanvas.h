@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/FrameSketch.h"
 #include "engine/render/Stencil.h"
 #include "engine/render/TextureCache.h"
 
@@ -11,7 +12,7 @@ namespace vork {
 
 /// Draws through an SDL renderer. SDL's software renderer samples turned and stretched textures coarsely, so for it
 /// the canvas filters them itself and hands over pixels that only need blending.
-class SdlCanvas : public Canvas {
+class SdlCanvas : public Canvas, public Covers {
 public:
     explicit SdlCanvas(SDL_Renderer* renderer);
 
@@ -38,6 +39,9 @@ public:
     void draw(const Image& image, const Transform& toWorld, const Paint& paint) override;
     void fill(const Rect& world, Color color) override;
     void setClips(const std::vector<Clip>& clips) override;
+    PixelRect coverOf(const Image& image, Size shown, const PixelRect& box) const override {
+        return cache.coverOf(image, shown, box);
+    }
 
     /// The picture files that `drawAll`, drawing a frame on this canvas, would have to read: those of the images that
     /// would show and are not yet kept at any size. Nothing is drawn.

@@ -7,6 +7,54 @@
 namespace vork {
 namespace {
 
+/// Where an image at a size is kept, whatever the box it fills.
+std::uint64_t sizeKey(const Image& image, Size shown) {
+    return hashOf(image.key(), std::lround(shown.width * 64), std::lround(shown.height * 64));
+}
+
+bool isOpaquePixel(Pixel pixel) {
+    return pixel >> 24 == 255;
+}
+
+/// A large rectangle around the middle of the bitmap without a transparent pixel, as panels and backgrounds have
+/// inside their rounded or ragged edges: the opaque run of the middle row, cut in a little from either end or not,
+/// stretched up and down as far as each of its rows is opaque. Empty when the middle is not opaque.
+PixelRect opaqueCore(const Bitmap& bitmap) {
+    if (bitmap.width == 0 || bitmap.height == 0)
+        return {};
+    const int middleX = bitmap.width / 2;
+    const int middleY = bitmap.height / 2;
+    const Pixel* middle = bitmap.row(middleY);
+    if (!isOpaquePixel(middle[middleX]))
+        return {};
+    int left = middleX;
+    int right = middleX + 1;
+    while (left > 0 && isOpaquePixel(middle[left - 1]))
+        --left;
+    while (right < bitmap.width && isOpaquePixel(middle[right]))
+        ++right;
+    PixelRect best;
+    constexpr int kTries = 8;
+    for (int cut = 0; cut < kTries; ++cut) {
+        // Cutting in up to a quarter of the run from each end gets past corners rounded that far.
+        const int in = (right - left) * cut / (4 * kTries);
+        const auto opaqueRow = [&](int y) {
+            const Pixel* row = bitmap.row(y);
+            return std::all_of(row + left + in, row + right - in, isOpaquePixel);
+        };
+        int top = middleY;
+        int bottom = middleY + 1;
+        while (top > 0 && opaqueRow(top - 1))
+            --top;
+        while (bottom < bitmap.height && opaqueRow(bottom))
+            ++bottom;
+        const PixelRect tried{left + in, top, right - left - 2 * in, bottom - top};
+        if (static_cast<long long>(tried.width) * tried.height > static_cast<long long>(best.width) * best.height)
+            best = tried;
+    }
+    return best;
+}
+
 constexpr int kLargestSide = 4096;
 constexpr long kIdleFrames = 1200;
 constexpr long kIdleFramesOverBudget = 2;
@@ -20,7 +68,7 @@ std::size_t bytesOf(const Rendition& rendition) {
 const Rendition* TextureCache::exact(const Image& image, Size shown, const PixelRect& box, bool render) {
     if (box.isEmpty() || box.width > kLargestSide || box.height > kLargestSide)
         return nullptr;
-    const std::uint64_t atSize = hashOf(image.key(), std::lround(shown.width * 64), std::lround(shown.height * 64));
+    const std::uint64_t atSize = sizeKey(image, shown);
     const std::uint64_t key = hashOf(atSize, box.width, box.height);
     asked.insert(image.key());
     if (const Rendition* found = find(key))
@@ -28,6 +76,14 @@ const Rendition* TextureCache::exact(const Image& image, Size shown, const Pixel
     asked.insert(atSize);
     const bool resizing = askedBefore.contains(image.key()) && !askedBefore.contains(atSize);
     return resizing || !render ? nullptr : &keep(key, image, upload(image.render(box.width, box.height)));
+}
+
+PixelRect TextureCache::coverOf(const Image& image, Size shown, const PixelRect& box) const {
+    const auto found = renditions.find(hashOf(sizeKey(image, shown), box.width, box.height));
+    if (found == renditions.end() || found->second.core.isEmpty())
+        return {};
+    const PixelRect& core = found->second.core;
+    return {box.x + core.x, box.y + core.y, core.width, core.height};
 }
 
 const Rendition& TextureCache::scalable(const Image& image, float scale) {
@@ -48,7 +104,10 @@ const Rendition& TextureCache::scalable(const Image& image, float scale) {
 }
 
 Rendition TextureCache::upload(Bitmap bitmap) const {
-    Rendition rendition{.width = bitmap.width, .height = bitmap.height, .opaque = bitmap.isOpaque()};
+    Rendition rendition{.width = bitmap.width,
+                        .height = bitmap.height,
+                        .opaque = bitmap.isOpaque(),
+                        .core = accelerated ? PixelRect{} : opaqueCore(bitmap)};
     if (!accelerated)
         std::ranges::transform(bitmap.pixels, bitmap.pixels.begin(), unpremultiplied);
     const auto format = rendition.opaque && !accelerated ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;

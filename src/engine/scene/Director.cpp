@@ -118,13 +118,17 @@ void Director::releaseRemoved() {
 }
 
 void Director::draw(Canvas& canvas) {
-    for (const Node* root : {static_cast<Node*>(running), overlayNode.get()}) {
-        if (!root)
-            continue;
-        DrawList list;
-        list.visit(*root, {});
+    for (DrawList& list : gather())
         list.drawOn(canvas);
+}
+
+std::vector<DrawList> Director::gather() const {
+    std::vector<DrawList> lists;
+    for (const Node* root : {static_cast<const Node*>(running), static_cast<const Node*>(overlayNode.get())}) {
+        if (root)
+            lists.emplace_back().visit(*root, {});
     }
+    return lists;
 }
 
 void Director::reset() {

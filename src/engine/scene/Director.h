@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/DrawList.h"
 #include "engine/scene/Layer.h"
 
 #include <memory>
@@ -55,6 +56,9 @@ public:
     long frameCount() const { return frames; }
 
     void draw(Canvas& canvas);
+    /// What the frame draws, gathered from the scene and the overlay once, to be drawn on several canvases in turn
+    /// while nothing changes.
+    std::vector<DrawList> gather() const;
     /// Says that the next frame shows many pictures that were not drawn before, as a new scene or dialog does, so
     /// that the renderer reads their files together first. A new scene says so by itself.
     void expectNewPictures() { newPictures = true; }
