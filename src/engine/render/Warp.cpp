@@ -127,8 +127,11 @@ struct Sampler {
 
     /// The sample as it is mixed, premultiplied.
     Pixel premultipliedAt(std::int64_t u, std::int64_t v) const {
+        // Handed over as a lambda, the mixing is built into the loop that samples rather than called for each pixel.
 #if defined(__SSE2__)
-        return mixed(u, v, bilinearAtOnce);
+        return mixed(u, v, [](const Pixel* upper, const Pixel* lower, unsigned shareU, unsigned shareV) {
+            return bilinearAtOnce(upper, lower, shareU, shareV);
+        });
 #else
         return mixed(u, v, bilinear);
 #endif
@@ -242,20 +245,36 @@ void warpPart(const Bitmap& source, const Transform& screenToSource, const Pixel
     });
 }
 
+namespace {
+
+/// `warpOnto` with the way of laying each pixel on chosen beforehand, so that the loop over the pixels holds no
+/// choice but whether the picture is clear there.
+template <class Lay>
+void warpOntoBy(const Bitmap& source, const Walk& walk, const PixelRect& part, std::uint32_t* target, int targetStride,
+                Lay lay) {
+    const Sampler sampler(source);
+    eachRow(walk, part, [&](int y, Span span, std::int64_t u, std::int64_t v) {
+        std::uint32_t* line = target + static_cast<std::ptrdiff_t>(y) * targetStride;
+        for (int x = span.begin; x < span.end; ++x, u += walk.stepU, v += walk.stepV)
+            if (const Pixel over = sampler.premultipliedAt(u, v); over != 0)
+                line[x] = lay(line[x], over);
+    });
+}
+
+} // namespace
+
 void warpOnto(const Bitmap& source, const Transform& screenToSource, const PixelRect& area, const PixelRect& part,
               const Paint& paint, std::uint32_t* target, int targetStride) {
     const Walk walk(source, screenToSource, area);
-    const Sampler sampler(source);
     const Tint tint(paint.color);
-    const bool additive = paint.blend == Blend::Additive;
-    eachRow(walk, part, [&](int y, Span span, std::int64_t u, std::int64_t v) {
-        std::uint32_t* line = target + static_cast<std::ptrdiff_t>(y) * targetStride;
-        for (int x = span.begin; x < span.end; ++x, u += walk.stepU, v += walk.stepV) {
-            const Pixel over = tint.of(sampler.premultipliedAt(u, v));
-            if (over != 0)
-                line[x] = additive ? added(line[x], over) : laidOver(line[x], over);
-        }
-    });
+    if (paint.blend == Blend::Additive)
+        warpOntoBy(source, walk, part, target, targetStride,
+                   [&tint](Pixel under, Pixel over) { return added(under, tint.of(over)); });
+    else if (paint.color == kWhite)
+        warpOntoBy(source, walk, part, target, targetStride, laidOver);
+    else
+        warpOntoBy(source, walk, part, target, targetStride,
+                   [&tint](Pixel under, Pixel over) { return laidOver(under, tint.of(over)); });
 }
 
 void warpEachPixel(const Bitmap& source, const Transform& screenToSource, const PixelRect& area, std::uint32_t* out,
