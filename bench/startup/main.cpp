@@ -2,7 +2,9 @@
 // window, and reports the time from the start of the process to its first drawn frame and to the hall's. With
 // --no-asset-check it leaves out the check of the assets that the program makes before it opens its window.
 
+#include "app/Game.h"
 #include "engine/audio/Audio.h"
+#include "engine/render/Pictures.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "platform/desktop/AssetCheck.h"
@@ -80,6 +82,9 @@ int main(int argc, char** argv) {
     const bench::Milliseconds beforeMain = bench::sinceProcessStart();
     const bool checksAssets = argc < 2 || std::string_view(argv[1]) != "--no-asset-check";
     try {
+        // As the program does: the sound library and the loading screen's pictures come while the assets are checked.
+        audio::loadSoon();
+        pictures::decodeSoon(game::firstPictures());
         if (checksAssets)
             requireIntactAssets();
         const test::TempDir saves;
