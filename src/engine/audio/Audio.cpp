@@ -92,7 +92,12 @@ bool openDevice() {
         return true;
     std::string why;
     const Mixer* library = mixer(why);
-    if (library) {
+    if (!library) {
+        // Unlike a machine without a sound card, this is a fault of the installation, worth saying every time.
+        log::problem("playing without sound, for want of its library: " + why);
+        return false;
+    }
+    {
         const QuietStandardError quiet;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
             deviceOpen = library->openAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) == 0;

@@ -9,6 +9,9 @@ namespace {
 
 /// How far ahead the comparison looks for a drawing that was added or left out, before it gives up on the pair.
 constexpr std::size_t kLookAhead = 16;
+/// Smaller pictures are not asked whether they cover what lies below: they seldom hide a change whole, and asking
+/// each of them every frame costs more than drawing the few changes that they would hide.
+constexpr float kSmallestCover = 64;
 
 bool overlapsOrTouches(const PixelRect& a, const PixelRect& b) {
     return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
@@ -71,7 +74,9 @@ void FrameSketch::draw(const Image& image, const Transform& toWorld, const Paint
     note(hashOf(image.key(), image.size().width, image.size().height, map.a, map.b, map.c, map.d, map.tx, map.ty,
                 tint.r, tint.g, tint.b, tint.a, static_cast<int>(paint.blend)),
          grown(PixelRect::around(box)),
-         copied && covers ? covers->coverOf(image, box.size(), PixelRect::nearest(box)) : PixelRect{});
+         copied && covers && box.width >= kSmallestCover && box.height >= kSmallestCover
+             ? covers->coverOf(image, box.size(), PixelRect::nearest(box))
+             : PixelRect{});
 }
 
 void FrameSketch::fill(const Rect& world, Color color) {

@@ -86,7 +86,8 @@ Pixel bilinear(const Pixel* upper, const Pixel* lower, unsigned shareU, unsigned
 #if defined(__SSE2__)
 /// `bilinear` with the channels of both pixels of a row side by side, one to each 16-bit lane. Each lane sums to at
 /// most 255 * 256 + 128, as each channel of `PixelSum` does, so both round alike and give the same pixel.
-Pixel bilinearAtOnce(const Pixel* upper, const Pixel* lower, unsigned shareU, unsigned shareV) {
+[[gnu::always_inline]] inline Pixel bilinearAtOnce(const Pixel* upper, const Pixel* lower, unsigned shareU,
+                                                   unsigned shareV) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i half = _mm_set1_epi16(0x80);
     // The left pixel's four channels in the low lanes, weighed by what is left of the share; the right one's above.
@@ -127,7 +128,6 @@ struct Sampler {
 
     /// The sample as it is mixed, premultiplied.
     Pixel premultipliedAt(std::int64_t u, std::int64_t v) const {
-        // Handed over as a lambda, the mixing is built into the loop that samples rather than called for each pixel.
 #if defined(__SSE2__)
         return mixed(u, v, [](const Pixel* upper, const Pixel* lower, unsigned shareU, unsigned shareV) {
             return bilinearAtOnce(upper, lower, shareU, shareV);
@@ -211,7 +211,7 @@ private:
 };
 
 /// A premultiplied pixel over one of the screen, whose top byte is kept as it is.
-Pixel laidOver(Pixel under, Pixel over) {
+[[gnu::always_inline]] inline Pixel laidOver(Pixel under, Pixel over) {
     const std::uint32_t left = 255 - (over >> 24);
     const Pixel kept = dividedBy255((under & kEvenChannels) * left) | dividedBy255((under >> 8 & 0xFF) * left) << 8;
     return (under & kAlpha) | (kept + (over & ~kAlpha));
@@ -271,7 +271,8 @@ void warpOnto(const Bitmap& source, const Transform& screenToSource, const Pixel
         warpOntoBy(source, walk, part, target, targetStride,
                    [&tint](Pixel under, Pixel over) { return added(under, tint.of(over)); });
     else if (paint.color == kWhite)
-        warpOntoBy(source, walk, part, target, targetStride, laidOver);
+        warpOntoBy(source, walk, part, target, targetStride,
+                   [](Pixel under, Pixel over) { return laidOver(under, over); });
     else
         warpOntoBy(source, walk, part, target, targetStride,
                    [&tint](Pixel under, Pixel over) { return laidOver(under, tint.of(over)); });
