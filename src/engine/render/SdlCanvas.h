@@ -11,7 +11,7 @@
 namespace vork {
 
 /// Draws through an SDL renderer. SDL's software renderer samples turned and stretched textures coarsely, so for it
-/// the canvas filters them itself and hands over pixels that only need blending.
+/// the canvas filters them itself, and lays them onto the window's pixels where it may write them.
 class SdlCanvas : public Canvas, public Covers {
 public:
     explicit SdlCanvas(SDL_Renderer* renderer);
