@@ -85,7 +85,7 @@ minimise() {
 }
 
 # measure NAME SETTLE COMMAND...: one run of a program, as one line of figures. The program is started by the
-# helper that watches for its first content, so it is no child of this shell's.
+# script that watches for its first content, so it is no child of this shell's.
 measure() {
     local name=$1 settle=$2 first rest memory threads hidden
     shift 2
