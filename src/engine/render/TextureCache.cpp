@@ -51,6 +51,9 @@ PixelRect opaqueCore(const Bitmap& bitmap) {
         const PixelRect tried{left + in, top, right - left - 2 * in, bottom - top};
         if (static_cast<long long>(tried.width) * tried.height > static_cast<long long>(best.width) * best.height)
             best = tried;
+        // Cutting in further only narrows a rectangle that already runs from top to bottom.
+        if (top == 0 && bottom == bitmap.height)
+            break;
     }
     return best;
 }
@@ -104,10 +107,9 @@ const Rendition& TextureCache::scalable(const Image& image, float scale) {
 }
 
 Rendition TextureCache::upload(Bitmap bitmap) const {
-    Rendition rendition{.width = bitmap.width,
-                        .height = bitmap.height,
-                        .opaque = bitmap.isOpaque(),
-                        .core = accelerated ? PixelRect{} : opaqueCore(bitmap)};
+    Rendition rendition{.width = bitmap.width, .height = bitmap.height, .opaque = bitmap.isOpaque()};
+    if (!accelerated)
+        rendition.core = rendition.opaque ? bitmap.area() : opaqueCore(bitmap);
     if (!accelerated)
         std::ranges::transform(bitmap.pixels, bitmap.pixels.begin(), unpremultiplied);
     const auto format = rendition.opaque && !accelerated ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
