@@ -16,6 +16,12 @@ struct Paint {
     }
 };
 
+/// Whether a picture mapped by `toScreen` onto the screen (y down) stands upright and unmirrored: such a picture is
+/// copied pixel for pixel rather than sampled.
+constexpr bool isUpright(const Transform& toScreen) {
+    return toScreen.b == 0 && toScreen.c == 0 && toScreen.a > 0 && toScreen.d < 0;
+}
+
 class Node;
 
 /// One restriction on where drawing shows.

@@ -69,8 +69,7 @@ void FrameSketch::draw(const Image& image, const Transform& toWorld, const Paint
         return;
     const Color tint = paint.color;
     // Upright and as it is, a picture is copied pixel for pixel, as the canvas does it.
-    const bool copied =
-        map.b == 0 && map.c == 0 && map.a > 0 && map.d < 0 && tint == kWhite && paint.blend == Blend::Normal;
+    const bool copied = isUpright(map) && tint == kWhite && paint.blend == Blend::Normal;
     note(hashOf(image.key(), image.size().width, image.size().height, map.a, map.b, map.c, map.d, map.tx, map.ty,
                 tint.r, tint.g, tint.b, tint.a, static_cast<int>(paint.blend)),
          grown(PixelRect::around(box)),

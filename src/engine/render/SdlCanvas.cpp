@@ -157,7 +157,7 @@ void SdlCanvas::draw(const Image& image, const Transform& toWorld, const Paint& 
         return;
     }
 
-    const bool upright = map.b == 0 && map.c == 0 && map.a > 0 && map.d < 0;
+    const bool upright = isUpright(map);
     const PixelRect snapped = PixelRect::nearest(box);
     if (std::ranges::none_of(region, shows)) {
         // Not drawn this time, but the cache must see it asked for as in a whole frame, so that the picture is
