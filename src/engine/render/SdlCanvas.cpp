@@ -55,9 +55,9 @@ void SdlCanvas::setSurface(SDL_Surface* pixels) {
 }
 
 void SdlCanvas::start(const Transform& toScreen, const PixelRect& view, Region open) {
-    if (!accelerated && view != screen)
-        scratch.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, view.width,
-                                        view.height));
+    // Made again at the new size when a turned picture needs it.
+    if (view != screen)
+        scratch.reset();
     worldToScreen = toScreen;
     screen = view;
     drawn = std::move(open);
@@ -248,6 +248,9 @@ void SdlCanvas::drawWarped(const Rendition& rendition, const Transform& toScreen
         });
         return;
     }
+    if (!scratch)
+        scratch.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, screen.width,
+                                        screen.height));
     const SDL_Rect area{0, 0, part.width, part.height};
     void* pixels = nullptr;
     int pitch = 0;

@@ -65,6 +65,7 @@ private:
     bool accelerated;
     TextureCache cache;
     StencilRegions stencils;
+    /// Where turned pictures are sampled when the canvas may not write the output's pixels itself.
     Texture scratch{nullptr, SDL_DestroyTexture};
     SDL_Surface* surface = nullptr;
     Transform worldToScreen;
