@@ -92,11 +92,12 @@ std::pair<std::size_t, const Node*> layersOf(const Scene* scene) {
 
 std::vector<PixelRect> Backdrop::draw(const PixelRect& output, const PixelRect& view, bool whole) {
     std::vector<PixelRect> drawn;
-    if (!isDue(output, view) && !whole)
-        return drawn;
     if (view.isEmpty() || !hasBars(output, view))
         return drawn;
-    if (isDueAt(output))
+    const bool due = isDueAt(output);
+    if (!due && !whole)
+        return drawn;
+    if (due)
         take(output, view);
     if (!cover)
         return drawn;
