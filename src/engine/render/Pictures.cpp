@@ -83,13 +83,17 @@ void setUpReader() {
     IMG_Init(IMG_INIT_PNG);
 }
 
-/// The files of the folder decoded side by side; those that fail come back empty.
-std::vector<Bitmap> decodeTogether(const std::filesystem::path& root, const std::vector<std::string>& paths) {
+/// The files of the folder decoded side by side, but for those that fail.
+std::vector<Decoded> decodeTogether(const std::filesystem::path& root, const std::vector<std::string>& paths) {
     std::vector<Bitmap> bitmaps(paths.size());
     // SDL keeps an error message for each thread that fails, which only it can free.
     inParallel(
         paths.size(), [&](std::size_t index) { bitmaps[index] = decodeQuietly(root / paths[index]); }, SDL_TLSCleanup);
-    return bitmaps;
+    std::vector<Decoded> decoded;
+    for (std::size_t index = 0; index < paths.size(); ++index)
+        if (!bitmaps[index].pixels.empty())
+            decoded.push_back(Decoded{paths[index], std::move(bitmaps[index])});
+    return decoded;
 }
 
 /// Waits for what `decodeSoon` started, if anything, and adds it to the files decoded ahead.
@@ -97,8 +101,7 @@ void takeInSoon() {
     if (!decodingSoon.valid())
         return;
     for (Decoded& file : decodingSoon.get())
-        if (!file.bitmap.pixels.empty())
-            decodedAhead.push_back(std::move(file));
+        decodedAhead.push_back(std::move(file));
 }
 
 const Bitmap& keepDecoded(Decoded file) {
@@ -280,10 +283,8 @@ void decodeAhead(std::vector<std::string> paths) {
     if (paths.size() < 2)
         return;
     setUpReader();
-    std::vector<Bitmap> bitmaps = decodeTogether(files::assetRoot(), paths);
-    for (std::size_t index = 0; index < paths.size(); ++index)
-        if (!bitmaps[index].pixels.empty())
-            decodedAhead.push_back(Decoded{std::move(paths[index]), std::move(bitmaps[index])});
+    for (Decoded& file : decodeTogether(files::assetRoot(), paths))
+        decodedAhead.push_back(std::move(file));
 }
 
 void decodeSoon(std::vector<std::string> paths) {
@@ -295,10 +296,7 @@ void decodeSoon(std::vector<std::string> paths) {
     // The folder goes along as it is: the program may end before the threads do (a start refused for its save
     // folder, say), and they must not reach for what it has already taken down.
     decodingSoon = std::async(std::launch::async, [root = files::assetRoot(), paths = std::move(paths)] {
-        std::vector<Bitmap> bitmaps = decodeTogether(root, paths);
-        std::vector<Decoded> decoded;
-        for (std::size_t index = 0; index < paths.size(); ++index)
-            decoded.push_back(Decoded{paths[index], std::move(bitmaps[index])});
+        std::vector<Decoded> decoded = decodeTogether(root, paths);
         // This thread decoded too: what SDL keeps for it is freed as for the others.
         SDL_TLSCleanup();
         return decoded;
