@@ -225,6 +225,20 @@ Pixel added(Pixel under, Pixel over) {
     return (under & kAlpha) | channel(16) | channel(8) | channel(0);
 }
 
+/// `warpOnto` with the way of laying each pixel on chosen beforehand, so that the loop over the pixels holds no
+/// choice but whether the picture is clear there.
+template <class Lay>
+void warpOntoBy(const Bitmap& source, const Walk& walk, const PixelRect& part, std::uint32_t* target, int targetStride,
+                Lay lay) {
+    const Sampler sampler(source);
+    eachRow(walk, part, [&](int y, Span span, std::int64_t u, std::int64_t v) {
+        std::uint32_t* line = target + static_cast<std::ptrdiff_t>(y) * targetStride;
+        for (int x = span.begin; x < span.end; ++x, u += walk.stepU, v += walk.stepV)
+            if (const Pixel over = sampler.premultipliedAt(u, v); over != 0)
+                line[x] = lay(line[x], over);
+    });
+}
+
 } // namespace
 
 void warp(const Bitmap& source, const Transform& screenToSource, const PixelRect& area, std::uint32_t* out,
@@ -244,24 +258,6 @@ void warpPart(const Bitmap& source, const Transform& screenToSource, const Pixel
         std::fill(line + span.end, line + part.width, 0);
     });
 }
-
-namespace {
-
-/// `warpOnto` with the way of laying each pixel on chosen beforehand, so that the loop over the pixels holds no
-/// choice but whether the picture is clear there.
-template <class Lay>
-void warpOntoBy(const Bitmap& source, const Walk& walk, const PixelRect& part, std::uint32_t* target, int targetStride,
-                Lay lay) {
-    const Sampler sampler(source);
-    eachRow(walk, part, [&](int y, Span span, std::int64_t u, std::int64_t v) {
-        std::uint32_t* line = target + static_cast<std::ptrdiff_t>(y) * targetStride;
-        for (int x = span.begin; x < span.end; ++x, u += walk.stepU, v += walk.stepV)
-            if (const Pixel over = sampler.premultipliedAt(u, v); over != 0)
-                line[x] = lay(line[x], over);
-    });
-}
-
-} // namespace
 
 void warpOnto(const Bitmap& source, const Transform& screenToSource, const PixelRect& area, const PixelRect& part,
               const Paint& paint, std::uint32_t* target, int targetStride) {
