@@ -34,13 +34,10 @@ PixelRect viewOf(SDL_Renderer* renderer) {
     return PixelRect::nearest({origin.x, origin.y, view.width, view.height});
 }
 
-/// The pixels of the window that a software renderer draws on.
+/// The pixels of the window that a software renderer draws on; asked only of one, as the window of another has none.
 SDL_Surface* windowSurface(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
     SDL_Window* window = SDL_RenderGetWindow(renderer);
-    if (!window || SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0)
-        return nullptr;
-    return SDL_GetWindowSurface(window);
+    return window ? SDL_GetWindowSurface(window) : nullptr;
 }
 
 /// Beyond this share of the view, a frame that has changed is drawn whole.
@@ -115,7 +112,8 @@ std::vector<PixelRect> Renderer::drawFrame() {
     const bool whole = lost || at.wholeAlways || !at.canvas.keepsPixels() || parts.size() > kMostChangedParts ||
                        static_cast<double>(areaOf(parts)) >
                            kMostChangedShare * static_cast<double>(view.width) * static_cast<double>(view.height);
-    at.canvas.setSurface(at.memory ? at.memory.get() : windowSurface(at.target));
+    if (at.canvas.keepsPixels())
+        at.canvas.setSurface(at.memory ? at.memory.get() : windowSurface(at.target));
     if (whole)
         at.canvas.beginFrame(toScreen, view);
     else
