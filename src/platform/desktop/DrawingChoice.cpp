@@ -116,6 +116,10 @@ Drawing ask() {
 
 } // namespace
 
+bool hasDisplay() {
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER");
+}
+
 bool drawsOpenGlOnCpu(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl"))
@@ -135,7 +139,7 @@ Drawing chooseDrawing(const std::filesystem::path& remembered) {
     if (std::getenv("SDL_RENDER_DRIVER"))
         return Drawing::Accelerated;
     // Without a display there is nothing to ask, and the window says so itself.
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
+    if (!hasDisplay())
         return Drawing::Unknown;
     const std::string key = keyOfThisMachine();
     if (!remembered.empty()) {

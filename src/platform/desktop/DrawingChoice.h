@@ -16,6 +16,9 @@ enum class Drawing {
     Unknown,
 };
 
+/// Whether the environment names a display, or a video driver of its own, for SDL to open a window on.
+bool hasDisplay();
+
 /// Whether OpenGL would draw on a graphics card here, asked of a short child process so that this one never loads
 /// an OpenGL driver that it will not use. The answer is remembered in `remembered` (when given and its folder exists),
 /// under a key of what could change it, and asked again when the key changes. Call it before SDL's video starts.
