@@ -52,6 +52,22 @@ fs::path freeAsideName(const fs::path& file) {
             return name;
 }
 
+/// Gives `to` the bytes of `file`: a second name for the same file where the system allows one and `file` is no link
+/// (a link would change with the file it leads to), or else a copy, written to the disk.
+void linkOrCopy(const fs::path& file, const fs::path& to) {
+    std::error_code noHardLinks;
+    std::error_code unreachable;
+    if (fs::is_symlink(fs::symlink_status(file, unreachable)))
+        noHardLinks = std::make_error_code(std::errc::operation_not_supported);
+    else
+        fs::create_hard_link(file, to, noHardLinks);
+    if (!noHardLinks)
+        return;
+    fs::copy_file(file, to);
+    if (const Handle handle(::open(to.c_str(), O_RDONLY | O_CLOEXEC)); handle.get() < 0 || ::fsync(handle.get()) != 0)
+        throw fs::filesystem_error("cannot copy", file, to, lastError());
+}
+
 } // namespace
 
 Found read(const fs::path& file) {
@@ -108,14 +124,7 @@ fs::path keepAside(const fs::path& file) {
     if (!fs::is_regular_file(fs::status(file, unreachable)))
         return setAside(file);
     fs::path aside = freeAsideName(file);
-    // A link would change with the file it leads to, so its bytes are copied.
-    std::error_code noHardLinks;
-    if (fs::is_symlink(fs::symlink_status(file, unreachable)))
-        noHardLinks = std::make_error_code(std::errc::operation_not_supported);
-    else
-        fs::create_hard_link(file, aside, noHardLinks);
-    if (noHardLinks)
-        fs::copy_file(file, aside);
+    linkOrCopy(file, aside);
     syncFolder(file.parent_path());
     return aside;
 }
@@ -124,14 +133,7 @@ void keepAsCopy(const fs::path& file, const fs::path& copy) {
     const fs::path fresh = fs::path(copy) += ".tmp";
     clearWay(fresh);
     fs::remove(fresh);
-    std::error_code noHardLinks;
-    fs::create_hard_link(file, fresh, noHardLinks);
-    if (noHardLinks) {
-        fs::copy_file(file, fresh);
-        if (const Handle handle(::open(fresh.c_str(), O_RDONLY | O_CLOEXEC));
-            handle.get() < 0 || ::fsync(handle.get()) != 0)
-            throw fs::filesystem_error("cannot copy", file, fresh, lastError());
-    }
+    linkOrCopy(file, fresh);
     clearWay(copy);
     fs::rename(fresh, copy);
 }
