@@ -56,12 +56,17 @@ protected:
         return counts;
     }
 
-    /// A colourless bullet that holds the type beside the gap that the next piece drops into.
-    static Sketch gapBesideRedPairAndBullet(SpriteType held) {
-        Sketch sketch({". v", "r . g", "r W"});
+    /// A colourless bullet that has been given the type by a chain's start, or taken back its own by an undone one.
+    static Piece bulletHolding(SpriteType held) {
         Piece bullet = newPiece(CommanBullet);
         bullet.type = held;
-        sketch.grid.put({3, 1}, bullet);
+        return bullet;
+    }
+
+    /// Such a bullet beside the gap that the next piece drops into.
+    static Sketch gapBesideRedPairAndBullet(SpriteType held) {
+        Sketch sketch({". v", "r . g", "r W"});
+        sketch.grid.put({3, 1}, bulletHolding(held));
         return sketch;
     }
 
@@ -112,9 +117,7 @@ TEST_F(RefillTest, ThePlannerSeesAColourlessBulletAsAPieceOfTheTypeItHolds) {
         EXPECT_EQ(groupsAround(ShadowBoard::copyArr(gapBesideRedPairAndBullet(held).grid), {2, 0}), groups);
 
         Sketch column({"v", ".", ".", "r"});
-        Piece bullet = newPiece(CommanBullet);
-        bullet.type = held;
-        column.grid.put({1, 0}, bullet);
+        column.grid.put({1, 0}, bulletHolding(held));
         EXPECT_EQ(ShadowBoard::copyArr(column.grid).fallToRest(column.walls, column.dropCells), newcomers);
     }
 }
