@@ -36,7 +36,7 @@ void DropOutMananger::dealDropSp(const PieceGrid& board, const Walls& walls, con
                                  const LevelStanding& standing, const std::function<bool()>& tryDiamond) {
     policy.assess(standing, countColors(board));
     plan.clear();
-    ShadowBoard shadow(board);
+    ShadowBoard shadow = ShadowBoard::copyArr(board);
     for (const Cell cell : shadow.fallToRest(walls, dropCells)) {
         plan.push_back(tryDiamond() ? SpriteType::Diamond : policy.dealSpByAroundSp(groupsAround(shadow, cell)));
         shadow.decide(cell, plan.back());

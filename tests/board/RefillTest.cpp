@@ -8,6 +8,14 @@
 
 #include <map>
 
+namespace vork {
+
+inline void PrintTo(const ColorGroup& group, std::ostream* out) {
+    *out << '{' << static_cast<int>(group.color) << " x" << group.size << '}';
+}
+
+} // namespace vork
+
 namespace vork::test {
 namespace {
 
@@ -34,9 +42,11 @@ protected:
 
     /// The colours that the planner gives to the one empty cell in 500 refills.
     static std::map<SpriteType, int> planned(int level, const Rows& rows, const LevelStanding& standing) {
+        return planned(level, Sketch(rows), standing);
+    }
+    static std::map<SpriteType, int> planned(int level, const Sketch& sketch, const LevelStanding& standing) {
         DropOutMananger& planner = DropOutMananger::getInstance();
         planner.init(level, kEven);
-        const Sketch sketch(rows);
         std::map<SpriteType, int> counts;
         for (int i = 0; i < 500; ++i) {
             planner.dealDropSp(sketch.grid, sketch.walls, sketch.dropCells, standing, [] { return false; });
@@ -44,6 +54,20 @@ protected:
             EXPECT_FALSE(planner.getPreCreateSP());
         }
         return counts;
+    }
+
+    /// A colourless bullet that has been given the type by a chain's start, or taken back its own by an undone one.
+    static Piece bulletHolding(SpriteType held) {
+        Piece bullet = newPiece(CommanBullet);
+        bullet.type = held;
+        return bullet;
+    }
+
+    /// Such a bullet beside the gap that the next piece drops into.
+    static Sketch gapBesideRedPairAndBullet(SpriteType held) {
+        Sketch sketch({". v", "r . g", "r W"});
+        sketch.grid.put({3, 1}, bulletHolding(held));
+        return sketch;
     }
 
     const Rows gapBesideYellowPair{". v", "y . r", "y W b"};
@@ -77,11 +101,25 @@ TEST_F(RefillTest, GroupsCountEachPieceWithinTwoStepsOnce) {
                 ElementsAre(ColorGroup{Red, 2}, ColorGroup{Green, 3}, ColorGroup{Yellow, 1}));
 }
 
-TEST_F(RefillTest, AColourlessNeighbourMakesAGroupThatGrowsOverEveryColour) {
-    Sketch sketch({"r . g g g g", "r b y", "p b"});
-    sketch.grid.put({2, 1}, newPiece(CommanBullet));
-    EXPECT_THAT(groupsAround(sketch.grid, {2, 0}), ElementsAre(ColorGroup{Red, 2}, ColorGroup{CommanBullet, 3},
-                                                               ColorGroup{Green, 3}, ColorGroup{Yellow, 1}));
+TEST_F(RefillTest, ThePlannerSeesAColourlessBulletAsAPieceOfTheTypeItHolds) {
+    const struct {
+        SpriteType held;
+        std::vector<ColorGroup> groups;
+        Cells newcomers;
+    } cases[] = {
+        {Red, {{Red, 3}, {Green, 1}}, {{1, 0}}},
+        {Green, {{Red, 2}, {Green, 2}}, {{1, 0}}},
+        // Colourless since an undone chain: a block, which counts for no colour and does not fall.
+        {CommanBullet, {{Red, 2}, {Green, 1}}, {}},
+    };
+    for (const auto& [held, groups, newcomers] : cases) {
+        SCOPED_TRACE(static_cast<int>(held));
+        EXPECT_EQ(groupsAround(ShadowBoard::copyArr(gapBesideRedPairAndBullet(held).grid), {2, 0}), groups);
+
+        Sketch column({"v", ".", ".", "r"});
+        column.grid.put({1, 0}, bulletHolding(held));
+        EXPECT_EQ(ShadowBoard::copyArr(column.grid).fallToRest(column.walls, column.dropCells), newcomers);
+    }
 }
 
 TEST_F(RefillTest, GoalColoursAreFavouredUntilTheyCrowdTheBoard) {
@@ -137,6 +175,15 @@ TEST_F(RefillTest, AHardLevelDeniesTheGoalColourUntilItHasBeenFailedOften) {
     settings::setInt("curPassLevel", 11);
     EXPECT_NEAR(planned(20, gapBesideYellowPair, standing)[Yellow], 30, 18);
     settings::open();
+}
+
+TEST_F(RefillTest, AHardLevelDoesNotCompleteAPairThatABulletHoldingItsColourHasMadeThree) {
+    data.updateTheLevelDiffWeight(20, 100);
+    settings::open();
+    auto counts = planned(20, gapBesideRedPairAndBullet(Red), {});
+    EXPECT_EQ(counts[Blue] + counts[Pink] + counts[Yellow], 500);
+    counts = planned(20, gapBesideRedPairAndBullet(CommanBullet), {});
+    EXPECT_EQ(counts[Red], 500);
 }
 
 } // namespace

@@ -212,6 +212,24 @@ TEST_F(TurnTest, AnEarthBombThatIsHitRestsForATurnAndItsBombOutlastsHits) {
     EXPECT_EQ(at({4, 0})->picture(), "block_tuzha.png");
 }
 
+TEST_F(TurnTest, ARestingEarthBlockReactsOnlyWhenItWakes) {
+    frequencies = {.red = 100};
+    load({"v v v", "r r r E", "r r r g"});
+    play({{1, 1}, {2, 1}, {3, 1}});
+    hold({{1, 0}, {2, 0}, {3, 0}});
+    release();
+    GBaseSprite& block = *at({4, 0});
+    ASSERT_EQ(block.life, 0);
+    // A picture that no reaction of its own would give it shows whether one has run.
+    block.setPicture("block_tudu_press.png");
+    settle();
+    EXPECT_EQ(block.life, -10);
+    EXPECT_EQ(block.picture(), "block_tudu_press.png");
+    play({{1, 1}, {2, 1}, {3, 1}});
+    EXPECT_EQ(block.life, 1);
+    EXPECT_EQ(block.picture(), "block_tuzha.png");
+}
+
 TEST_F(TurnTest, WhatAnEarthBlockSendsOutFitsItsCellBeforeAndAfterAFall) {
     load({"E # P", "g # y", "r r r"});
     const Ref<GBaseSprite> bomb = at({1, 1});

@@ -9,8 +9,6 @@
 namespace vork {
 namespace {
 
-/// What a new piece is before the planner gives it a colour.
-constexpr SpriteType kUndecidedColor = SpriteType::Green;
 /// Both shares, once the player has bought more steps.
 constexpr int kGenerousShare = 70;
 constexpr int kShareWithoutGoal = 20;
@@ -22,25 +20,18 @@ constexpr int kHardWeight = 50;
 constexpr int kHelpChance = 68;
 constexpr int kFairChance = 10;
 
-/// The group that the piece in the cell belongs to: its colour, `CommanBullet` for the colourless bullet, and `None`
-/// for anything that does not count (slime, a new piece without a colour yet, what is not a bullet).
+/// The colour of the group that the piece in the cell belongs to, by its type; `None` for anything that does not count
+/// (slime, a new piece without a colour yet, what is not a bullet).
 SpriteType countedColor(const PieceGrid& grid, Cell cell) {
     const Piece* piece = grid.pieceAt(cell);
-    if (!piece || piece->isCover())
-        return SpriteType::None;
-    return piece->isCommanBullet() ? SpriteType::CommanBullet : colorOf(piece->type);
-}
-
-/// The colourless bullet joins a chain of any colour, so its group takes in every bullet around it.
-bool joins(SpriteType group, SpriteType color) {
-    return color != SpriteType::None && (group == SpriteType::CommanBullet || color == group);
+    return piece && !piece->isCover() ? colorOf(piece->type) : SpriteType::None;
 }
 
 /// Visits the pieces of the colour that lie within `steps` of the cell, and counts those not visited before.
 int grow(const PieceGrid& grid, Cell from, SpriteType color, int steps, CellMap<bool>& visited) {
     int size = 0;
     for (const Cell cell : squareAround(from)) {
-        if (visited[cell] || !joins(color, countedColor(grid, cell)))
+        if (visited[cell] || countedColor(grid, cell) != color)
             continue;
         visited[cell] = true;
         size += 1 + (steps > 1 ? grow(grid, cell, color, steps - 1, visited) : 0);
@@ -177,7 +168,6 @@ void ColorPolicy::assess(const LevelStanding& standing, const PerColor<int>& onB
     now.forSkills = skillThresholds(weights, standing, tuning.skillShare);
 
     const PerColor<int> wanted = stillWanted(standing);
-    now.anyGoalOpen = std::ranges::any_of(standing.goals, [](const LevelGoal& goal) { return goal.num > 0; });
     bool rich = false;
     for (std::size_t i = 0; i < wanted.size(); ++i) {
         now.wanted[i] = wanted[i] > 0;
@@ -239,19 +229,14 @@ SpriteType ColorPolicy::setPingHeng(const std::vector<ColorGroup>& groups) const
 SpriteType ColorPolicy::setGoodHardBullet(const std::vector<ColorGroup>& groups) const {
     for (auto group = groups.rbegin(); group != groups.rend(); ++group)
         if (group->size == 2 && !isHaveGoal(group->color))
-            return isColored(group->color) ? group->color : setSpRadomType();
+            return group->color;
     if (const auto color = setHighLevel(groups))
         return *color;
-    if (groups.empty())
-        return setSpRadomType();
-    // The colourless bullet's group has no colour to give: the piece stays as it was dropped in.
-    const SpriteType smallest = std::ranges::min(groups, {}, &ColorGroup::size).color;
-    return isColored(smallest) ? smallest : kUndecidedColor;
+    return groups.empty() ? setSpRadomType() : std::ranges::min(groups, {}, &ColorGroup::size).color;
 }
 
-/// The colourless bullet counts for every goal.
 bool ColorPolicy::isHaveGoal(SpriteType color) const {
-    return isColored(color) ? now.wanted[colorIndex(color)] : now.anyGoalOpen;
+    return isColored(color) && now.wanted[colorIndex(color)];
 }
 
 /// A colour of the level that none of the groups has.

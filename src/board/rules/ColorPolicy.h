@@ -28,7 +28,7 @@ struct RefillTuning {
 };
 
 /// The pieces of one colour that touch a cell, with those that they lead to within two steps. A colourless bullet
-/// that touches the cell makes a group of its own (`CommanBullet`), which takes in the pieces of every colour.
+/// counts as a piece of the colour that it has borrowed, and for none while it has none.
 struct ColorGroup {
     SpriteType color = SpriteType::None;
     int size = 0;
@@ -65,7 +65,6 @@ private:
         bool stepsAdded = false;
         bool monstersRemain = false;
         bool hasColorGoal = false;
-        bool anyGoalOpen = false;
         bool behindOnLife = false;
         bool behindOnGoals = false;
         PerColor<bool> wanted{};

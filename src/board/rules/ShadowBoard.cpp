@@ -13,6 +13,14 @@ ShadowBoard::ShadowBoard(const PieceGrid& board) {
             put(cell, *piece);
 }
 
+ShadowBoard ShadowBoard::copyArr(const PieceGrid& board) {
+    ShadowBoard shadow(board);
+    for (const Cell cell : kAllCells)
+        if (auto& piece = shadow.pieces[cell]; piece && piece->isCommanBullet())
+            piece->pieceClass = isColored(piece->type) ? PieceClass::Bullet : PieceClass::Block;
+    return shadow;
+}
+
 void ShadowBoard::setSPNull(Cell cell) {
     if (cell.isOnBoard())
         pieces[cell].reset();

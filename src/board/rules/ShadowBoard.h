@@ -12,6 +12,9 @@ class ShadowBoard : public PieceGrid {
 public:
     ShadowBoard() = default;
     explicit ShadowBoard(const PieceGrid& board);
+    /// The refill planner's copy of a board. A colourless bullet becomes what a new piece of the type that it holds
+    /// would be: a piece of the colour that it has borrowed from the last chain, or a block while it holds none.
+    static ShadowBoard copyArr(const PieceGrid& board);
 
     const Piece* pieceAt(Cell cell) const override;
     void put(Cell cell, Piece piece);

@@ -20,14 +20,18 @@ void Motion::startMove() {
     layoutSprite();
 }
 
-/// One that was knocked out sits out this refill's turn and is back for the next.
+/// One that was knocked out sits out this refill's turn, still showing that it was hit, and is back for the next.
 void Motion::wakeEarthBlocks() {
     constexpr int kRested = -10;
     for (GBaseSprite* piece : board.grid.pieces()) {
         if (piece->life > 0 || kindOf(piece->type)->fate != Fate::Rests)
             continue;
-        piece->life = piece->life > kRested ? kRested : 1;
-        piece->exeAction();
+        if (piece->life > kRested) {
+            piece->life = kRested;
+        } else {
+            piece->life = 1;
+            piece->exeAction();
+        }
     }
 }
 
