@@ -2,11 +2,24 @@
 
 #include "support/TempDir.h"
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
+#include <thread>
 
 namespace vork::test {
 namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
 
 std::string contentsOf(const std::filesystem::path& file) {
     std::ifstream in(file);
@@ -60,6 +73,96 @@ TEST_F(DrawingChoice, WritesNothingWhereThereIsNoFolderYet) {
     const std::filesystem::path remembered = folder.path() / "not yet" / "renderer.txt";
     EXPECT_NE(chooseDrawing(remembered), Drawing::Unknown);
     EXPECT_FALSE(std::filesystem::exists(remembered.parent_path()));
+}
+
+/// The choice made in a process of its own, which is killed when it takes longer than any answer should; nothing
+/// when it had to be killed or ended otherwise.
+std::optional<Drawing> chooseWithin(const fs::path& remembered, Clock::duration limit) {
+    const pid_t chooser = ::fork();
+    if (chooser == 0)
+        ::_exit(static_cast<int>(chooseDrawing(remembered)));
+    int status = 0;
+    for (const auto end = Clock::now() + limit; ::waitpid(chooser, &status, WNOHANG) == 0;) {
+        if (Clock::now() > end) {
+            ::kill(chooser, SIGKILL);
+            ::waitpid(chooser, &status, 0);
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(10ms);
+    }
+    if (!WIFEXITED(status))
+        return std::nullopt;
+    return static_cast<Drawing>(WEXITSTATUS(status));
+}
+
+std::string typeOf(const fs::path& file) {
+    std::error_code unreachable;
+    switch (fs::symlink_status(file, unreachable).type()) {
+    case fs::file_type::not_found: return "missing";
+    case fs::file_type::regular: return "file";
+    case fs::file_type::directory: return "folder";
+    case fs::file_type::symlink: return "link";
+    case fs::file_type::fifo: return "pipe";
+    case fs::file_type::character: return "device";
+    default: return "other";
+    }
+}
+
+/// What the name holds: its type, and the bytes of a file.
+std::string standing(const fs::path& file) {
+    const std::string type = typeOf(file);
+    return type == "file" ? type + ": " + contentsOf(file) : type;
+}
+
+/// A remembered answer that is not a small regular file, or a scratch name that is taken, is never read or written
+/// through: the answer is asked again and written in the folder, and whatever stood in the way outside it is as it was.
+TEST_F(DrawingChoice, ReadsAndWritesOnlyASmallFileOfItsOwn) {
+    const TempDir folder;
+    const TempDir elsewhere;
+    const fs::path remembered = folder.path() / "renderer.txt";
+    const fs::path scratch = fs::path(remembered) += ".new";
+    const fs::path notes = elsewhere.path() / "notes.txt";
+    const fs::path pipe = elsewhere.path() / "pipe";
+    write(notes, "the player's own notes\n");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const auto wrote = chooseWithin(remembered, 10s);
+    ASSERT_TRUE(wrote && *wrote != Drawing::Unknown);
+    const std::string answer = contentsOf(remembered);
+
+    const auto pipeInTheFolder = [&](const fs::path& name) { ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0); };
+    const auto linkTo = [](const fs::path& target) {
+        return [target](const fs::path& name) { fs::create_symlink(target, name); };
+    };
+    const auto folderAt = [](const fs::path& name) { fs::create_directory(name); };
+    const struct {
+        const char* what;
+        const fs::path& name;
+        std::function<void(const fs::path&)> put;
+        const char* setAside;
+    } inTheWay[] = {
+        {"a pipe", remembered, pipeInTheFolder, "pipe"},
+        {"a link to an endless device", remembered, linkTo("/dev/zero"), nullptr},
+        {"a link to a pipe", remembered, linkTo(pipe), nullptr},
+        {"a link to the player's file", remembered, linkTo(notes), nullptr},
+        {"a folder", remembered, folderAt, "folder"},
+        {"a scratch file that is a pipe", scratch, pipeInTheFolder, "pipe"},
+        {"a scratch file that links to a pipe", scratch, linkTo(pipe), nullptr},
+        {"a scratch file that links to the player's file", scratch, linkTo(notes), nullptr},
+    };
+    for (const auto& [what, name, put, setAside] : inTheWay) {
+        fs::remove_all(remembered);
+        fs::remove(scratch);
+        put(name);
+        EXPECT_EQ(chooseWithin(remembered, 10s), wrote) << what;
+        EXPECT_EQ(standing(remembered), "file: " + answer) << what;
+        EXPECT_EQ(typeOf(scratch), "missing") << what;
+        const fs::path aside = fs::path(name) += ".damaged-1";
+        EXPECT_EQ(typeOf(aside), setAside ? setAside : "missing") << what;
+        EXPECT_EQ(standing(notes), "file: the player's own notes\n") << what;
+        EXPECT_EQ(typeOf(pipe), "pipe") << what;
+        EXPECT_EQ(typeOf("/dev/zero"), "device") << what;
+        fs::remove_all(aside);
+    }
 }
 
 TEST(DrawingChoiceWithoutDisplay, LeavesItToTheWindowToSaySo) {

@@ -1,6 +1,7 @@
 #include "platform/desktop/DrawingChoice.h"
 
 #include "engine/base/Hash.h"
+#include "platform/desktop/SaveFiles.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -10,8 +11,9 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fmt/core.h>
-#include <fstream>
+#include <optional>
 #include <poll.h>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <sys/wait.h>
@@ -20,6 +22,8 @@
 
 namespace vork {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr std::string_view kCpuRasterisers[] = {"llvmpipe", "softpipe", "swrast"};
 /// What steers SDL's and OpenGL's choice of a driver.
@@ -114,6 +118,50 @@ Drawing ask() {
     return said == kAccelerated ? Drawing::Accelerated : Drawing::Unknown;
 }
 
+/// The answer remembered under the key. Only a regular file no larger than a save is read; anything else counts as
+/// none.
+std::optional<Drawing> recall(const fs::path& remembered, const std::string& key) {
+    saves::Found found;
+    try {
+        found = saves::read(remembered);
+    } catch (const saves::SaveUnreadableError&) {
+        return std::nullopt;
+    }
+    std::istringstream file(found.bytes);
+    std::string keyRead;
+    std::string answerRead;
+    if (!(file >> keyRead >> answerRead) || keyRead != key)
+        return std::nullopt;
+    if (answerRead == kSoftware)
+        return Drawing::Software;
+    if (answerRead == kAccelerated)
+        return Drawing::Accelerated;
+    return std::nullopt;
+}
+
+/// Written whole under a name of its own and then put in place, so that a reader never sees half of it. Nothing is
+/// written through a link: one in the way is replaced, never what it leads to, and a folder or special file is set
+/// aside. Losing the answer only costs a question.
+void remember(const fs::path& remembered, const std::string& text) {
+    const fs::path fresh = fs::path(remembered) += ".new";
+    std::error_code error;
+    try {
+        saves::clearWay(fresh);
+        // What is left is one of ours that a game did not finish, or a link.
+        fs::remove(fresh, error);
+        const int out = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (out < 0)
+            return;
+        const bool written = ::write(out, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+        if (::close(out) == 0 && written) {
+            saves::clearWay(remembered);
+            fs::rename(fresh, remembered);
+        }
+    } catch (const fs::filesystem_error&) {
+    }
+    fs::remove(fresh, error);
+}
+
 } // namespace
 
 bool hasDisplay() {
@@ -142,32 +190,13 @@ Drawing chooseDrawing(const std::filesystem::path& remembered) {
     if (!hasDisplay())
         return Drawing::Unknown;
     const std::string key = keyOfThisMachine();
-    if (!remembered.empty()) {
-        std::ifstream file(remembered);
-        std::string keyRead;
-        std::string answerRead;
-        if (file >> keyRead >> answerRead && keyRead == key) {
-            if (answerRead == kSoftware)
-                return Drawing::Software;
-            if (answerRead == kAccelerated)
-                return Drawing::Accelerated;
-        }
-    }
+    if (!remembered.empty())
+        if (const std::optional<Drawing> recalled = recall(remembered, key))
+            return *recalled;
     const Drawing answered = ask();
     std::error_code error;
-    if (answered == Drawing::Unknown || remembered.empty() ||
-        !std::filesystem::is_directory(remembered.parent_path(), error))
-        return answered;
-    // Written whole and then put in place, so that a reader never sees half of it; losing it only costs a question.
-    std::filesystem::path fresh = remembered;
-    fresh += ".new";
-    {
-        std::ofstream file(fresh, std::ios::trunc);
-        file << key << ' ' << (answered == Drawing::Software ? kSoftware : kAccelerated) << '\n';
-        if (!file.flush())
-            return answered;
-    }
-    std::filesystem::rename(fresh, remembered, error);
+    if (answered != Drawing::Unknown && !remembered.empty() && fs::is_directory(remembered.parent_path(), error))
+        remember(remembered, fmt::format("{} {}\n", key, answered == Drawing::Software ? kSoftware : kAccelerated));
     return answered;
 }
 
