@@ -1,18 +1,28 @@
 #include "platform/desktop/DrawingChoice.h"
 
+#include "platform/desktop/SaveStore.h"
 #include "support/TempDir.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/core.h>
+
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <stdexcept>
 #include <thread>
+#include <vector>
 
 namespace vork::test {
 namespace {
@@ -163,6 +173,108 @@ TEST_F(DrawingChoice, ReadsAndWritesOnlyASmallFileOfItsOwn) {
         EXPECT_EQ(typeOf("/dev/zero"), "device") << what;
         fs::remove_all(aside);
     }
+}
+
+/// An X display on this machine's network that takes connections and never answers, as a display that hangs would.
+class SilentDisplay {
+public:
+    SilentDisplay() {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        for (number = kFirstNumber; number < kFirstNumber + kNumbers; ++number) {
+            listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            address.sin_port = htons(static_cast<std::uint16_t>(kFirstPort + number));
+            if (::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+                ::listen(listener, 4) == 0)
+                return;
+            ::close(listener);
+        }
+        throw std::runtime_error("no display number is free");
+    }
+    ~SilentDisplay() {
+        for (const int connection : connections)
+            ::close(connection);
+        ::close(listener);
+    }
+    SilentDisplay(const SilentDisplay&) = delete;
+    SilentDisplay& operator=(const SilentDisplay&) = delete;
+
+    std::string name() const { return fmt::format("127.0.0.1:{}", number); }
+
+    /// Whether someone connected within the time.
+    bool connected(std::chrono::milliseconds within) {
+        pollfd waiting{listener, POLLIN, 0};
+        if (::poll(&waiting, 1, static_cast<int>(within.count())) != 1)
+            return false;
+        connections.push_back(::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC));
+        return connections.back() >= 0;
+    }
+
+    /// Whether the last to connect went away within the time: whoever holds its end of the connection has ended.
+    bool leftWithin(std::chrono::milliseconds within) const {
+        const auto end = Clock::now() + within;
+        for (pollfd waiting{connections.back(), POLLIN, 0};;) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
+            if (left.count() <= 0 || ::poll(&waiting, 1, static_cast<int>(left.count())) != 1)
+                return false;
+            // What it says first is read and ignored, and nothing is ever answered.
+            std::array<char, 256> said{};
+            if (::read(waiting.fd, said.data(), said.size()) <= 0)
+                return true;
+        }
+    }
+
+private:
+    static constexpr int kFirstPort = 6000;
+    static constexpr int kFirstNumber = 50;
+    static constexpr int kNumbers = 50;
+    int listener = -1;
+    int number = 0;
+    std::vector<int> connections;
+};
+
+/// A first start of the window program on that display: the save folder is taken, then the renderer is chosen.
+pid_t startGame(const fs::path& saves, const std::string& display) {
+    const pid_t game = ::fork();
+    if (game == 0) {
+        ::setenv("DISPLAY", display.c_str(), 1);
+        for (const char* steering : {"WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "SDL_RENDER_DRIVER"})
+            ::unsetenv(steering);
+        const SaveStore store(saves);
+        chooseDrawing(saves / "renderer.txt");
+        ::_exit(EXIT_SUCCESS);
+    }
+    return game;
+}
+
+/// The probe is given 4 s to answer.
+constexpr auto kProbeLimit = 4s;
+constexpr auto kLeeway = 2s;
+
+TEST(HungProbe, HoldsNoLockOfTheGameAndEndsWithIt) {
+    const TempDir saves;
+    SilentDisplay display;
+    const pid_t game = startGame(saves.path(), display.name());
+    ASSERT_TRUE(display.connected(10s)) << "the probe asks the display";
+    ::kill(game, SIGKILL);
+    ::waitpid(game, nullptr, 0);
+    EXPECT_NO_THROW(SaveStore{saves.path()}) << "the next start finds the folder free";
+    EXPECT_TRUE(display.leftWithin(kLeeway)) << "the probe ends with its game, long before its limit";
+}
+
+TEST(HungProbe, EndsAtItsLimitWhenItsGameCannotEndIt) {
+    const TempDir saves;
+    SilentDisplay display;
+    const auto started = Clock::now();
+    const pid_t game = startGame(saves.path(), display.name());
+    ASSERT_TRUE(display.connected(10s)) << "the probe asks the display";
+    ::kill(game, SIGSTOP);
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(started + kProbeLimit + kLeeway - Clock::now());
+    EXPECT_TRUE(display.leftWithin(left)) << "the probe ends by itself at its limit";
+    ::kill(game, SIGKILL);
+    ::waitpid(game, nullptr, 0);
 }
 
 TEST(DrawingChoiceWithoutDisplay, LeavesItToTheWindowToSaySo) {

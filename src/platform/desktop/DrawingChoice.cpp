@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -16,6 +17,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -39,7 +41,8 @@ constexpr const char* kSteering[] = {"DISPLAY",
                                      "__GLX_VENDOR_LIBRARY_NAME",
                                      "__EGL_VENDOR_LIBRARY_FILENAMES"};
 /// The child gets this long to answer; a driver that hangs must not keep the game from starting.
-constexpr int kAnswerMilliseconds = 4000;
+constexpr int kAnswerSeconds = 4;
+constexpr int kAnswerMilliseconds = kAnswerSeconds * 1000;
 constexpr std::string_view kSoftware = "software";
 constexpr std::string_view kAccelerated = "accelerated";
 
@@ -82,17 +85,49 @@ std::string keyOfThisMachine() {
     _exit(written ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 
+/// Closes every descriptor from `first` to `last`, on systems too old to do it in one call too.
+void closeRange(unsigned first, unsigned last) {
+    if (first > last || ::close_range(first, last, 0) == 0)
+        return;
+    const long open = ::sysconf(_SC_OPEN_MAX);
+    for (unsigned descriptor = first; descriptor <= last && descriptor < static_cast<unsigned long>(open); ++descriptor)
+        ::close(static_cast<int>(descriptor));
+}
+
+/// The child keeps nothing of the game's but its standard streams and its end of the pipe, which it gives: above all
+/// not the lock on the save folder, which would otherwise outlive a game killed during the question. It ends with the
+/// game, and by itself once its time is up, should the game be stopped.
+int standAlone(pid_t game, int out) {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != game)
+        ::_exit(EXIT_FAILURE);
+    ::signal(SIGALRM, SIG_DFL);
+    sigset_t alarm{};
+    ::sigemptyset(&alarm);
+    ::sigaddset(&alarm, SIGALRM);
+    ::sigprocmask(SIG_UNBLOCK, &alarm, nullptr);
+    ::alarm(kAnswerSeconds);
+    constexpr int kFirstOther = STDERR_FILENO + 1;
+    // A game started without its standard streams has its pipe among them.
+    if (out < kFirstOther && (out = ::fcntl(out, F_DUPFD, kFirstOther)) < 0)
+        ::_exit(EXIT_FAILURE);
+    // What the drivers say on their way is no business of the player's.
+    if (const int nowhere = ::open("/dev/null", O_WRONLY); nowhere >= 0)
+        ::dup2(nowhere, STDERR_FILENO);
+    closeRange(kFirstOther, static_cast<unsigned>(out) - 1);
+    closeRange(static_cast<unsigned>(out) + 1, UINT_MAX);
+    return out;
+}
+
 Drawing ask() {
     std::array<int, 2> pipeEnds{};
     if (pipe(pipeEnds.data()) != 0)
         return Drawing::Unknown;
+    const pid_t game = getpid();
     const pid_t child = fork();
     if (child == 0) {
         close(pipeEnds[0]);
-        // What the drivers say on their way is no business of the player's.
-        if (const int nowhere = open("/dev/null", O_WRONLY); nowhere >= 0)
-            dup2(nowhere, STDERR_FILENO);
-        answer(pipeEnds[1]);
+        answer(standAlone(game, pipeEnds[1]));
     }
     close(pipeEnds[1]);
     if (child < 0) {
