@@ -254,12 +254,19 @@ constexpr auto kLeeway = 2s;
 
 TEST(HungProbe, HoldsNoLockOfTheGameAndEndsWithIt) {
     const TempDir saves;
+    const StringMap reached{{"passLevel", "12"}};
+    SaveStore(saves.path()).save("userinfo4_6", reached);
     SilentDisplay display;
     const pid_t game = startGame(saves.path(), display.name());
     ASSERT_TRUE(display.connected(10s)) << "the probe asks the display";
     ::kill(game, SIGKILL);
     ::waitpid(game, nullptr, 0);
-    EXPECT_NO_THROW(SaveStore{saves.path()}) << "the next start finds the folder free";
+    try {
+        SaveStore next(saves.path());
+        EXPECT_EQ(next.load("userinfo4_6"), reached);
+    } catch (const SaveFolderError& error) {
+        ADD_FAILURE() << "the next start finds the folder taken: " << error.what();
+    }
     EXPECT_TRUE(display.leftWithin(kLeeway)) << "the probe ends with its game, long before its limit";
 }
 
