@@ -124,9 +124,9 @@ std::string standing(const fs::path& file) {
     return type == "file" ? type + ": " + contentsOf(file) : type;
 }
 
-/// A remembered answer that is not a small regular file, or a scratch name that is taken, is never read or written
+/// A remembered answer that is not a regular file, or a scratch name that is taken, is never read or written
 /// through: the answer is asked again and written in the folder, and whatever stood in the way outside it is as it was.
-TEST_F(DrawingChoice, ReadsAndWritesOnlyASmallFileOfItsOwn) {
+TEST_F(DrawingChoice, ReadsAndWritesOnlyARegularFileOfItsOwn) {
     const TempDir folder;
     const TempDir elsewhere;
     const fs::path remembered = folder.path() / "renderer.txt";
