@@ -33,7 +33,7 @@ protected:
     Director& director = Director::instance();
 };
 
-TEST_F(Toast, ReplacesTheOneBeforeOutlastsTheSceneAndGoesAfterTwoSeconds) {
+TEST_F(Toast, ReplacesTheOneBeforeAndOutlastsTheScene) {
     showToast("First");
     wait(1);
     showToast("Second");
@@ -42,8 +42,35 @@ TEST_F(Toast, ReplacesTheOneBeforeOutlastsTheSceneAndGoesAfterTwoSeconds) {
     ASSERT_EQ(director.overlay().children().size(), 1u);
     EXPECT_EQ(label()->text(), "Second");
     EXPECT_EQ(label()->parent()->opacity(), 255);
-    wait(0.5);
-    EXPECT_TRUE(director.overlay().children().empty());
+}
+
+/// Long enough to read: 3.5 s up to 50 characters, 60 ms for each one more, and at most 10 s.
+TEST_F(Toast, StaysLongerTheLongerItIs) {
+    const struct {
+        std::string text;
+        double seconds;
+    } cases[] = {
+        {"Saved", 3.5},
+        {std::string(50, 'a'), 3.5},
+        {std::string(100, 'a'), 6.5},
+        {std::string(150, 'a'), 9.5},
+        {std::string(400, 'a'), 10},
+        // Characters, not bytes.
+        {std::string(60, 'a') + "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9", 4.7},
+    };
+    constexpr double kFadeSeconds = 0.25;
+    constexpr double kLeeway = 0.05;
+    for (const auto& [text, seconds] : cases) {
+        SCOPED_TRACE(text.size());
+        showToast(text);
+        wait(seconds - kFadeSeconds - kLeeway);
+        ASSERT_NE(label(), nullptr);
+        EXPECT_EQ(label()->parent()->opacity(), 255);
+        wait(kFadeSeconds);
+        EXPECT_NE(label(), nullptr);
+        wait(2 * kLeeway);
+        EXPECT_EQ(label(), nullptr);
+    }
 }
 
 TEST_F(Toast, ALongTextWrapsInsideThePillAndTheScreen) {

@@ -3,10 +3,16 @@
 
 #include "engine/scene/Director.h"
 #include "host/JniDataManager.h"
+#include "platform/jni/GameThread.h"
 #include "platform/jni/JavaText.h"
+#include "shell/CustomsManager.h"
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 using vork::JniDataManager;
@@ -36,6 +42,12 @@ private:
             fmt::format("{} {:.0f} {:.0f}", phase, touch.location.x, touch.location.y));
     }
 };
+
+std::atomic<int> turnsNow;
+std::atomic<int> mostTurns;
+
+/// Long enough that two turns taken side by side would overlap.
+constexpr auto kTurn = std::chrono::microseconds(200);
 
 } // namespace
 
@@ -102,6 +114,24 @@ JNIEXPORT void JNICALL Java_Probe_echoInput(JNIEnv*, jclass, jfloat width, jfloa
     const auto scene = vork::make<vork::Scene>();
     scene->add<EchoLayer>();
     director.replaceScene(scene);
+}
+
+JNIEXPORT void JNICALL Java_Probe_takeTurn(JNIEnv*, jclass) {
+    vork::jni::onGameThread([] {
+        const int now = ++turnsNow;
+        for (int most = mostTurns; most < now && !mostTurns.compare_exchange_weak(most, now);) {
+        }
+        std::this_thread::sleep_for(kTurn);
+        --turnsNow;
+    });
+}
+
+JNIEXPORT jint JNICALL Java_Probe_mostAtOnce(JNIEnv*, jclass) {
+    return mostTurns;
+}
+
+JNIEXPORT jint JNICALL Java_Probe_sessionNumber(JNIEnv*, jclass, jint type) {
+    return vork::CustomsManager::getInstance().number(static_cast<vork::TempDataType>(type));
 }
 
 } // extern "C"

@@ -20,4 +20,13 @@ final class Probe {
 
     /** Runs a scene of that design size, which toasts each touch and key that it gets. */
     static native void echoInput(float width, float height);
+
+    /** Asks the game's thread for a moment of its time, as every call from the host does. */
+    static native void takeTurn();
+
+    /** The most turns taken at the same time. */
+    static native int mostAtOnce();
+
+    /** A session value of the game, as a number. */
+    static native int sessionNumber(int type);
 }

@@ -1,25 +1,31 @@
 #include "platform/desktop/DrawingChoice.h"
 
 #include "engine/base/Hash.h"
+#include "platform/desktop/SaveFiles.h"
 
 #include <SDL.h>
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fmt/core.h>
-#include <fstream>
+#include <optional>
 #include <poll.h>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 namespace vork {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr std::string_view kCpuRasterisers[] = {"llvmpipe", "softpipe", "swrast"};
 /// What steers SDL's and OpenGL's choice of a driver.
@@ -35,7 +41,8 @@ constexpr const char* kSteering[] = {"DISPLAY",
                                      "__GLX_VENDOR_LIBRARY_NAME",
                                      "__EGL_VENDOR_LIBRARY_FILENAMES"};
 /// The child gets this long to answer; a driver that hangs must not keep the game from starting.
-constexpr int kAnswerMilliseconds = 4000;
+constexpr int kAnswerSeconds = 4;
+constexpr int kAnswerMilliseconds = kAnswerSeconds * 1000;
 constexpr std::string_view kSoftware = "software";
 constexpr std::string_view kAccelerated = "accelerated";
 
@@ -78,17 +85,49 @@ std::string keyOfThisMachine() {
     _exit(written ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 
+/// Closes every descriptor from `first` to `last`, on systems too old to do it in one call too.
+void closeRange(unsigned first, unsigned last) {
+    if (first > last || ::close_range(first, last, 0) == 0)
+        return;
+    const long open = ::sysconf(_SC_OPEN_MAX);
+    for (unsigned descriptor = first; descriptor <= last && descriptor < static_cast<unsigned long>(open); ++descriptor)
+        ::close(static_cast<int>(descriptor));
+}
+
+/// The child keeps nothing of the game's but its standard streams and its end of the pipe, which it gives: above all
+/// not the lock on the save folder, which would otherwise outlive a game killed during the question. It ends with the
+/// game, and by itself once its time is up, should the game be stopped.
+int standAlone(pid_t game, int out) {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != game)
+        ::_exit(EXIT_FAILURE);
+    ::signal(SIGALRM, SIG_DFL);
+    sigset_t alarm{};
+    ::sigemptyset(&alarm);
+    ::sigaddset(&alarm, SIGALRM);
+    ::sigprocmask(SIG_UNBLOCK, &alarm, nullptr);
+    ::alarm(kAnswerSeconds);
+    constexpr int kFirstOther = STDERR_FILENO + 1;
+    // A game started without its standard streams has its pipe among them.
+    if (out < kFirstOther && (out = ::fcntl(out, F_DUPFD, kFirstOther)) < 0)
+        ::_exit(EXIT_FAILURE);
+    // What the drivers say on their way is no business of the player's.
+    if (const int nowhere = ::open("/dev/null", O_WRONLY); nowhere >= 0)
+        ::dup2(nowhere, STDERR_FILENO);
+    closeRange(kFirstOther, static_cast<unsigned>(out) - 1);
+    closeRange(static_cast<unsigned>(out) + 1, UINT_MAX);
+    return out;
+}
+
 Drawing ask() {
     std::array<int, 2> pipeEnds{};
     if (pipe(pipeEnds.data()) != 0)
         return Drawing::Unknown;
+    const pid_t game = getpid();
     const pid_t child = fork();
     if (child == 0) {
         close(pipeEnds[0]);
-        // What the drivers say on their way is no business of the player's.
-        if (const int nowhere = open("/dev/null", O_WRONLY); nowhere >= 0)
-            dup2(nowhere, STDERR_FILENO);
-        answer(pipeEnds[1]);
+        answer(standAlone(game, pipeEnds[1]));
     }
     close(pipeEnds[1]);
     if (child < 0) {
@@ -112,6 +151,50 @@ Drawing ask() {
     if (said == kSoftware)
         return Drawing::Software;
     return said == kAccelerated ? Drawing::Accelerated : Drawing::Unknown;
+}
+
+/// The answer remembered under the key. Only a regular file no larger than a save is read; anything else counts as
+/// none.
+std::optional<Drawing> recall(const fs::path& remembered, const std::string& key) {
+    saves::Found found;
+    try {
+        found = saves::read(remembered);
+    } catch (const saves::SaveUnreadableError&) {
+        return std::nullopt;
+    }
+    std::istringstream file(found.bytes);
+    std::string keyRead;
+    std::string answerRead;
+    if (!(file >> keyRead >> answerRead) || keyRead != key)
+        return std::nullopt;
+    if (answerRead == kSoftware)
+        return Drawing::Software;
+    if (answerRead == kAccelerated)
+        return Drawing::Accelerated;
+    return std::nullopt;
+}
+
+/// Written whole under a name of its own and then put in place, so that a reader never sees half of it. Nothing is
+/// written through a link: one in the way is replaced, never what it leads to, and a folder or special file is set
+/// aside. Losing the answer only costs a question.
+void remember(const fs::path& remembered, const std::string& text) {
+    const fs::path fresh = fs::path(remembered) += ".new";
+    std::error_code error;
+    try {
+        saves::clearWay(fresh);
+        // What is left is one of ours that a game did not finish, or a link.
+        fs::remove(fresh, error);
+        const int out = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (out < 0)
+            return;
+        const bool written = ::write(out, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+        if (::close(out) == 0 && written) {
+            saves::clearWay(remembered);
+            fs::rename(fresh, remembered);
+        }
+    } catch (const fs::filesystem_error&) {
+    }
+    fs::remove(fresh, error);
 }
 
 } // namespace
@@ -142,32 +225,13 @@ Drawing chooseDrawing(const std::filesystem::path& remembered) {
     if (!hasDisplay())
         return Drawing::Unknown;
     const std::string key = keyOfThisMachine();
-    if (!remembered.empty()) {
-        std::ifstream file(remembered);
-        std::string keyRead;
-        std::string answerRead;
-        if (file >> keyRead >> answerRead && keyRead == key) {
-            if (answerRead == kSoftware)
-                return Drawing::Software;
-            if (answerRead == kAccelerated)
-                return Drawing::Accelerated;
-        }
-    }
+    if (!remembered.empty())
+        if (const std::optional<Drawing> recalled = recall(remembered, key))
+            return *recalled;
     const Drawing answered = ask();
     std::error_code error;
-    if (answered == Drawing::Unknown || remembered.empty() ||
-        !std::filesystem::is_directory(remembered.parent_path(), error))
-        return answered;
-    // Written whole and then put in place, so that a reader never sees half of it; losing it only costs a question.
-    std::filesystem::path fresh = remembered;
-    fresh += ".new";
-    {
-        std::ofstream file(fresh, std::ios::trunc);
-        file << key << ' ' << (answered == Drawing::Software ? kSoftware : kAccelerated) << '\n';
-        if (!file.flush())
-            return answered;
-    }
-    std::filesystem::rename(fresh, remembered, error);
+    if (answered != Drawing::Unknown && !remembered.empty() && fs::is_directory(remembered.parent_path(), error))
+        remember(remembered, fmt::format("{} {}\n", key, answered == Drawing::Software ? kSoftware : kAccelerated));
     return answered;
 }
 

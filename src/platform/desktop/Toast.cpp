@@ -7,6 +7,7 @@
 #include "shell/ResourceNames.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace vork {
 namespace {
@@ -26,8 +27,12 @@ constexpr Color kTextColor{255, 250, 234};
 constexpr float kHeightShare = 0.24f;
 constexpr Vec2 kRise{0, 18};
 constexpr float kInSeconds = 0.2f;
-constexpr float kHoldSeconds = 1.7f;
 constexpr float kOutSeconds = 0.25f;
+/// Long enough to read: a short notice gets the shortest time, and each character past those a little more.
+constexpr float kShortestSeconds = 3.5f;
+constexpr std::size_t kShortCharacters = 50;
+constexpr float kSecondsPerCharacter = 0.06f;
+constexpr float kLongestSeconds = 10;
 
 Ref<Node> makePill(const std::string& text) {
     const Ref<ui::ImageView> pill = make<ui::ImageView>(kPillPicture);
@@ -42,6 +47,14 @@ Ref<Node> makePill(const std::string& text) {
                         std::max(kSmallestPill.height, label->size().height + 2 * kPadding.height)});
     label->setPosition(pill->size().center());
     return pill;
+}
+
+float secondsToRead(std::string_view text) {
+    // Each character counts once, however many bytes it takes.
+    const auto characters = static_cast<std::size_t>(
+        std::ranges::count_if(text, [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }));
+    const std::size_t more = characters > kShortCharacters ? characters - kShortCharacters : 0;
+    return std::min(kLongestSeconds, kShortestSeconds + kSecondsPerCharacter * static_cast<float>(more));
 }
 
 } // namespace
@@ -60,7 +73,7 @@ void showToast(const std::string& text) {
     pill->setOpacity(0);
     pill->runAction(act::sequence({
         act::spawn({act::fadeIn(kInSeconds), act::moveBy(kInSeconds, kRise).eased(ease::backOut())}),
-        act::delay(kHoldSeconds),
+        act::delay(secondsToRead(text) - kInSeconds - kOutSeconds),
         act::fadeOut(kOutSeconds),
         act::removeSelf(),
     }));

@@ -4,7 +4,8 @@
 
 namespace vork {
 
-/// Shows a short notice over the scene for about two seconds, in the place of any earlier one. It takes no touches.
+/// Shows a short notice over the scene, in the place of any earlier one, for long enough to read it: 3.5 s for up to 50
+/// characters, 60 ms more for each one past those, and at most 10 s. It takes no touches.
 void showToast(const std::string& text);
 
 } // namespace vork

@@ -6,10 +6,10 @@
 #include "platform/jni/JavaText.h"
 
 using vork::JniDataManager;
-using vork::jni::isGameThread;
 using vork::jni::jstring2string;
 using vork::jni::onGameThread;
 using vork::jni::refuseOffThread;
+using vork::jni::runIfGameThread;
 
 extern "C" {
 
@@ -25,11 +25,10 @@ JNIEXPORT void JNICALL Java_com_morvane_vork_utils_AndroidToCUtils_updateUserDat
 }
 
 JNIEXPORT jstring JNICALL Java_com_morvane_vork_utils_AndroidToCUtils_getUserData(JNIEnv* env, jobject, jint key) {
-    if (!isGameThread()) {
+    std::string answer;
+    if (!runIfGameThread([key, &answer] { answer = JniDataManager::queryUserInfo(key); }))
         refuseOffThread("getUserData");
-        return vork::jni::toJavaString(env, "");
-    }
-    return vork::jni::toJavaString(env, JniDataManager::queryUserInfo(key));
+    return vork::jni::toJavaString(env, answer);
 }
 
 JNIEXPORT void JNICALL Java_com_morvane_vork_utils_AndroidToCUtils_updateGameStep(JNIEnv* env, jobject, jstring steps) {

@@ -30,15 +30,17 @@ Input& input() {
 extern "C" {
 
 JNIEXPORT void JNICALL Java_com_morvane_vork_NativeGame_setAssetFolder(JNIEnv* env, jobject, jstring folder) {
-    files::setAssetRoot(jni::jstring2string(env, folder));
+    jni::onGameThread([folder = jni::jstring2string(env, folder)] { files::setAssetRoot(folder); });
 }
 
 JNIEXPORT void JNICALL Java_com_morvane_vork_NativeGame_setSettingsFile(JNIEnv* env, jobject, jstring file) {
-    settings::open(jni::jstring2string(env, file));
+    jni::onGameThread([file = jni::jstring2string(env, file)] { settings::open(file); });
 }
 
 JNIEXPORT void JNICALL Java_com_morvane_vork_NativeGame_setFrameSize(JNIEnv*, jobject, jint width, jint height) {
-    Director::instance().setFrameSize({static_cast<float>(width), static_cast<float>(height)});
+    jni::onGameThread([width, height] {
+        Director::instance().setFrameSize({static_cast<float>(width), static_cast<float>(height)});
+    });
 }
 
 JNIEXPORT void JNICALL Java_com_morvane_vork_NativeGame_appInit(JNIEnv*, jobject) {
@@ -49,13 +51,13 @@ JNIEXPORT void JNICALL Java_com_morvane_vork_NativeGame_appInit(JNIEnv*, jobject
 }
 
 JNIEXPORT void JNICALL Java_com_morvane_vork_NativeGame_step(JNIEnv*, jobject, jint frames) {
-    if (!jni::isGameThread()) {
+    const bool stepped = jni::runIfGameThread([frames] {
+        jni::runQueued();
+        for (int frame = 0; frame < frames; ++frame)
+            Director::instance().step();
+    });
+    if (!stepped)
         jni::refuseOffThread("step");
-        return;
-    }
-    jni::runQueued();
-    for (int frame = 0; frame < frames; ++frame)
-        Director::instance().step();
 }
 
 JNIEXPORT void JNICALL Java_com_morvane_vork_NativeGame_touchBegan(JNIEnv*, jobject, jfloat x, jfloat y) {
@@ -87,9 +89,7 @@ JNIEXPORT void JNICALL Java_com_morvane_vork_NativeGame_enterForeground(JNIEnv*,
 }
 
 JNIEXPORT void JNICALL Java_com_morvane_vork_NativeGame_shutDown(JNIEnv*, jobject) {
-    if (jni::isGameThread())
-        game::shutDown();
-    else
+    if (!jni::runIfGameThread(game::shutDown))
         jni::refuseOffThread("shutDown");
 }
 
