@@ -42,8 +42,7 @@ void Stage::moveSpAction(const std::string& picture) {
     const Vec2 end = director.visibleOrigin() + director.visibleSize().at({0.5f, 7.0f / 8});
 
     const Ref<Sprite> banner = make<Sprite>(picture);
-    // It hangs below its path, so that it is still over the board while the hero strikes the monster.
-    banner->setAnchor({0.5f, 1.55f});
+    banner->setAnchor(kAnchorCenter);
     banner->setPosition(start);
     banner->setScale(0.7f);
     banner->setOpacity(0);
