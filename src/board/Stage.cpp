@@ -56,9 +56,10 @@ void Stage::moveSpAction(const std::string& picture) {
 
 void Stage::floatReward(SpriteType type, int amount, Vec2 boardPoint, bool overTipMask) {
     const Ref<GBaseSprite> icon = createSP(type);
+    // On its own cell, with the amount close at its right: when a whole row pays at once, each amount still reads as
+    // its own picture's and not as the next one's.
     icon->setPosition(toGameLayer(boardPoint) - Vec2{10, 0});
     const Ref<ui::Text> number = make<ui::Text>(std::to_string(amount), res::font::kNumber, 28.0f);
-    number->setOutline({74, 44, 22}, 2);
     number->setAnchor({0, 0.5f});
     number->setPosition(icon->position() + Vec2{icon->size().width * kPieceScale / 2 - 4, 0});
 

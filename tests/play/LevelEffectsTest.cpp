@@ -43,5 +43,43 @@ TEST_F(LevelEffects, ALongChainsBannerIsCentredOnItsPathUpTheScreen) {
     EXPECT_FLOAT_EQ(banner.scaleX(), 1.1f);
 }
 
+TEST_F(LevelEffects, ARewardRisesFromItsOwnCellWithItsAmountBesideItInPlainFigures) {
+    stage({});
+    const GBaseSprite& giver = *board().getSPByIndex({4, 2});
+    const Rect drawn = giver.worldBox();
+    const Vec2 corner = onLayer({drawn.x, drawn.y});
+    const Vec2 across = onLayer({drawn.right(), drawn.top()}) - corner;
+    const Rect cell{corner.x, corner.y, across.x, across.y};
+    const float nextCell = onLayer(board().getSPByIndex({5, 2})->worldPosition()).x;
+    board().rewardProp(Xiancao, 3, giver.position());
+
+    const std::vector<GBaseSprite*> icons =
+        onGameLayer<GBaseSprite>([](const GBaseSprite& piece) { return piece.type == Xiancao; });
+    const std::vector<ui::Text*> amounts =
+        onGameLayer<ui::Text>([](const ui::Text& text) { return text.text() == "3"; });
+    ASSERT_EQ(icons.size(), 1U);
+    ASSERT_EQ(amounts.size(), 1U);
+    const Vec2 icon = icons.front()->position();
+    const Vec2 amount = amounts.front()->position();
+    EXPECT_TRUE(cell.contains(icon)) << "the picture starts on the piece that pays";
+    EXPECT_GT(amount.x, icon.x);
+    EXPECT_LT(amount.x, (icon.x + nextCell) / 2) << "the amount is nearer its own picture than the next cell's";
+    EXPECT_FLOAT_EQ(amount.y, icon.y);
+    EXPECT_EQ(amounts.front()->style().outlineWidth, 0);
+}
+
+TEST_F(LevelEffects, ClearedPiecesBurstIntoBubblesWhereTheyAre) {
+    stage({});
+    std::vector<Vec2> cleared;
+    for (const Cell cell : paint(Red, 4))
+        cleared.push_back(onLayer(board().getSPByIndex(cell)->worldPosition()));
+    game->chain({{1, 1}, {2, 1}, {3, 1}, {4, 1}});
+
+    const std::vector<BaseParticle*> bursts = onGameLayer<BaseParticle>();
+    ASSERT_EQ(bursts.size(), cleared.size());
+    for (std::size_t i = 0; i < cleared.size(); ++i)
+        EXPECT_LT((bursts[i]->position() - cleared[i]).length(), 0.5f) << "burst " << i;
+}
+
 } // namespace
 } // namespace vork::test
