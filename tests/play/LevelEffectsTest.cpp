@@ -81,5 +81,31 @@ TEST_F(LevelEffects, ClearedPiecesBurstIntoBubblesWhereTheyAre) {
         EXPECT_LT((bursts[i]->position() - cleared[i]).length(), 0.5f) << "burst " << i;
 }
 
+TEST_F(LevelEffects, TheQuickPulseOfThreeStepsJoinsTheSlowOneOfFiveWithoutGrowingTheBadgeForEver) {
+    stage({.steps = 6});
+    const Node& badge = game->node("step_bg");
+    playTurn(Red);
+    EXPECT_EQ(game->picture("step_bg"), "ui/game/stepBg2.png");
+    EXPECT_EQ(badge.actionCount(), 1);
+    playTurn(Red);
+    playTurn(Red);
+    EXPECT_EQ(game->picture("step_bg"), "ui/game/stepBg3.png");
+    EXPECT_EQ(badge.actionCount(), 2);
+
+    float smallest = badge.scaleX();
+    float largest = smallest;
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        game->step();
+        smallest = std::min(smallest, badge.scaleX());
+        largest = std::max(largest, badge.scaleX());
+    }
+    EXPECT_GE(smallest, 0.999f);
+    EXPECT_LE(largest, 1.1f * 1.1f + 0.001f);
+    EXPECT_GE(largest - smallest, 0.09f) << "it still beats";
+
+    level().addStep(5);
+    EXPECT_EQ(badge.actionCount(), 1) << "new steps start over with the slow pulse alone";
+}
+
 } // namespace
 } // namespace vork::test
