@@ -22,6 +22,17 @@ protected:
     }
 
     static Vec2 onLayer(Vec2 world) { return level().gameLayer()->worldToLocal(world); }
+
+    /// The shown sprites of the tree with a step badge's picture, centred on that world point.
+    static int badgesAt(Vec2 world, const Node& node = *level().gameLayer()) {
+        int count = 0;
+        if (const auto* sprite = dynamic_cast<const Sprite*>(&node))
+            count += sprite->isShown() && sprite->picture().starts_with("ui/game/stepBg") &&
+                     (sprite->worldPosition() - world).length() < 0.5f;
+        for (const Ref<Node>& child : node.children())
+            count += badgesAt(world, *child);
+        return count;
+    }
 };
 
 TEST_F(LevelEffects, ALongChainsBannerIsCentredOnItsPathUpTheScreen) {
@@ -105,6 +116,20 @@ TEST_F(LevelEffects, TheQuickPulseOfThreeStepsJoinsTheSlowOneOfFiveWithoutGrowin
 
     level().addStep(5);
     EXPECT_EQ(badge.actionCount(), 1) << "new steps start over with the slow pulse alone";
+}
+
+TEST_F(LevelEffects, StepTokensWaitUnseenSoThatTheBonusBadgeKeepsItsSize) {
+    stage({.goals = "3-D", .steps = 5});
+    play(Blue);
+    ASSERT_TRUE(game->waitUntil([] { return level().isDecided(); }));
+    game->wait(1); // the copy of the badge that the winning step sent off is gone
+    const Vec2 badge = game->node("step_bg").worldPosition();
+    ASSERT_TRUE(game->waitUntil([&] { return badgesAt(badge) > 0; }, 5));
+    // Four steps are left, and their tokens leave one every 0.7 s. Halfway between two, only the badge is there.
+    for (int beat = 0; beat < 4; ++beat) {
+        game->step(beat == 0 ? 21 : 42);
+        EXPECT_EQ(badgesAt(badge), 1) << "after " << beat << " tokens left";
+    }
 }
 
 } // namespace
