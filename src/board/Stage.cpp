@@ -42,8 +42,7 @@ void Stage::moveSpAction(const std::string& picture) {
     const Vec2 end = director.visibleOrigin() + director.visibleSize().at({0.5f, 7.0f / 8});
 
     const Ref<Sprite> banner = make<Sprite>(picture);
-    // It hangs below its path, so that it is still over the board while the hero strikes the monster.
-    banner->setAnchor({0.5f, 1.55f});
+    banner->setAnchor(kAnchorCenter);
     banner->setPosition(start);
     banner->setScale(0.7f);
     banner->setOpacity(0);
@@ -57,9 +56,10 @@ void Stage::moveSpAction(const std::string& picture) {
 
 void Stage::floatReward(SpriteType type, int amount, Vec2 boardPoint, bool overTipMask) {
     const Ref<GBaseSprite> icon = createSP(type);
+    // On its own cell, with the amount close at its right: when a whole row pays at once, each amount still reads as
+    // its own picture's and not as the next one's.
     icon->setPosition(toGameLayer(boardPoint) - Vec2{10, 0});
     const Ref<ui::Text> number = make<ui::Text>(std::to_string(amount), res::font::kNumber, 28.0f);
-    number->setOutline({74, 44, 22}, 2);
     number->setAnchor({0, 0.5f});
     number->setPosition(icon->position() + Vec2{icon->size().width * kPieceScale / 2 - 4, 0});
 

@@ -108,7 +108,7 @@ void WinEndManager::fireBombs() {
 void WinEndManager::moveElement(GBaseSprite& piece, Token token) {
     auto* sprite = layer->add<Sprite>(tokenPicture);
     sprite->setLocalZ(kToken);
-    // Waiting tokens would pile up on the badge.
+    // A waiting token would sit on the badge, larger than the badge is shown, and hide the label under it.
     sprite->setVisible(false);
     if (token != Token::Blast)
         sprite->runAfter(delay, [sprite] { sprite->setVisible(true); });

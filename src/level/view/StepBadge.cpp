@@ -61,7 +61,9 @@ void StepBadge::show(int steps) {
     text.setNumber(steps);
     if (steps != kFewSteps && steps != kLastSteps)
         return;
-    stopPulse();
+    // The slow pulse of five steps goes on under the quick one of three. Each grows the badge from wherever the other
+    // has left it, so the quick beat rides on a base lifted by up to a tenth, and the badge never outgrows 1.1 x 1.1.
+    badge.setScale(1);
     badge.setPicture(stepBadgePicture(steps));
     AcManager::getInstance().exeScaleUpAndDown(&badge, 1.1f, steps == kFewSteps ? 1.0f : 0.4f);
 }
