@@ -27,14 +27,14 @@ std::pair<int, bool> press(const std::vector<double>& moments) {
     return {notices, quit};
 }
 
-TEST(QuitOnSecondPress, QuitsOnlyWhenTheSecondPressComesWithinTwoSeconds) {
+TEST(QuitOnSecondPress, QuitsOnlyWhenTheSecondPressComesWhileItsNoticeShows) {
     const struct {
         std::vector<double> moments;
         int notices;
         bool quit;
     } cases[] = {
-        {{5}, 1, false},      {{5, 5.3}, 1, true},    {{5, 7}, 1, true},
-        {{5, 7.1}, 2, false}, {{5, 7.1, 8}, 2, true}, {{5, 8, 11, 14}, 4, false},
+        {{5}, 1, false},      {{5, 5.3}, 1, true},     {{5, 8.5}, 1, true},
+        {{5, 8.6}, 2, false}, {{5, 8.6, 10}, 2, true}, {{5, 9, 13, 17}, 4, false},
     };
     for (const auto& [moments, notices, quit] : cases) {
         SCOPED_TRACE(testing::PrintToString(moments));

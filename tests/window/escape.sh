@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Escape at the hall saves at once, but quits only when pressed twice within two seconds: the first press tells how to
-# quit and play goes on. The same over a dialog of the hall.
+# Escape at the hall saves at once, but quits only when pressed again while the notice that the first press shows is still
+# there (3.5 s): the first press tells how to quit and play goes on. The same over a dialog of the hall.
 source "$(dirname "$0")/common.sh"
 saves=$scratch/saves
 log=$scratch/log
@@ -48,7 +48,7 @@ start() {
 pressed_once() {
     eventually told "$1"
     saved exit_game_check 0 || fail "Escape did not save"
-    sleep 2.5
+    sleep 4
     kill -0 "$pid" 2>/dev/null || fail "one Escape quit the game"
     [ "$(notices)" -eq "$1" ] || fail "one Escape told more than once"
 }

@@ -1,5 +1,7 @@
 #include "platform/desktop/QuitOnSecondPress.h"
 
+#include "platform/desktop/Toast.h"
+
 #include <utility>
 
 namespace vork {
@@ -9,8 +11,10 @@ QuitOnSecondPress::QuitOnSecondPress(std::function<void()> quit, std::function<v
     : quit(std::move(quit)), toast(std::move(toast)), now(std::move(now)) {}
 
 void QuitOnSecondPress::operator()() {
+    static const auto patience =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(toastSeconds(kNotice)));
     const Clock::time_point pressed = now();
-    if (firstPress && pressed - *firstPress <= kPatience) {
+    if (firstPress && pressed - *firstPress <= patience) {
         firstPress.reset();
         quit();
         return;

@@ -49,15 +49,15 @@ Ref<Node> makePill(const std::string& text) {
     return pill;
 }
 
-float secondsToRead(std::string_view text) {
+} // namespace
+
+float toastSeconds(std::string_view text) {
     // Each character counts once, however many bytes it takes.
     const auto characters = static_cast<std::size_t>(
         std::ranges::count_if(text, [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }));
     const std::size_t more = characters > kShortCharacters ? characters - kShortCharacters : 0;
     return std::min(kLongestSeconds, kShortestSeconds + kSecondsPerCharacter * static_cast<float>(more));
 }
-
-} // namespace
 
 void showToast(const std::string& text) {
     Director& director = Director::instance();
@@ -73,7 +73,7 @@ void showToast(const std::string& text) {
     pill->setOpacity(0);
     pill->runAction(act::sequence({
         act::spawn({act::fadeIn(kInSeconds), act::moveBy(kInSeconds, kRise).eased(ease::backOut())}),
-        act::delay(secondsToRead(text) - kInSeconds - kOutSeconds),
+        act::delay(toastSeconds(text) - kInSeconds - kOutSeconds),
         act::fadeOut(kOutSeconds),
         act::removeSelf(),
     }));
