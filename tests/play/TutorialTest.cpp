@@ -23,6 +23,18 @@ constexpr Vec2 kHedge{20, 400};
 /// The shuffle that the won screen of level 6 gives.
 const StringMap kWinOfLevel6{{"prop_refresh_num", "1"}};
 
+/// How far a prop tip has gone when a prop is tapped.
+enum class Stage {
+    /// The first tip, before it asks for its prop: the board tutorial of level 6, the bomb of level 14.
+    Early,
+    /// The tip asks for its prop.
+    Asks,
+    /// Its prop has been chosen and waits for its piece.
+    Armed,
+    /// Its prop has been used; the chain of the tip is to come.
+    Chain,
+};
+
 class TutorialTest : public GameTest {
 protected:
     static SpriteManager& board() { return SpriteManager::getInstance(); }
@@ -96,6 +108,31 @@ protected:
         drive::startLevel(*game, level);
         EXPECT_FALSE(board().flags.isTipShowing());
         EXPECT_TRUE(game->isOpen(LayerType::GoalAlert));
+    }
+
+    /// Plays a prop tip up to the stage, with so many of each prop.
+    void reach(int level, Stage stage, int stock) {
+        const std::string count = std::to_string(stock);
+        enter(level, {{"prop_refresh_num", count},
+                      {"prop_clear_num", count},
+                      {"prop_change_num", count},
+                      {"prop_skill_num", count}});
+        read(0);
+        if (stage == Stage::Early)
+            return;
+        const bool bomb = level == 14;
+        if (bomb) {
+            game->touch(kSky);
+            read(1);
+        }
+        if (stage == Stage::Asks)
+            return;
+        game->tap(PropManager::getInstance().button(propIntroducedOn(level)->type)->name());
+        read(bomb ? 2 : 1);
+        if (stage == Stage::Armed)
+            return;
+        game->chain({board().tutorialCells().front()});
+        read(bomb ? 3 : 2);
     }
 
     void dismissLastTip() {
@@ -256,17 +293,14 @@ TEST_F(TutorialTest, Level14TeachesTheSkillPropAndIgnoresAnEarlyTap) {
     expectFinished(14, "110");
 }
 
-/// How far a prop tip has gone when a prop is tapped.
-enum class Stage {
-    /// The first tip, before it asks for its prop: the board tutorial of level 6, the bomb of level 14.
-    Early,
-    /// The tip asks for its prop.
-    Asks,
-    /// Its prop has been chosen and waits for its piece.
-    Armed,
-    /// Its prop has been used; the chain of the tip is to come.
-    Chain,
-};
+TEST_F(TutorialTest, AShuffleBeforeTheLastChainOfLevel14LetsAnyChainEndTheTip) {
+    reach(14, Stage::Chain, 1);
+    game->tap("daoju_1");
+    EXPECT_EQ(game->value("prop_refresh_num"), "0");
+    drive::waitForTurn(*game);
+    EXPECT_TRUE(drive::playMove(*game));
+    expectFinished(14, "110");
+}
 
 struct TipTap {
     int level;
@@ -285,33 +319,7 @@ constexpr const char* kHammer = "Hammer unlocks at level 8.";
 constexpr const char* kRainbow = "Rainbow unlocks at level 12.";
 constexpr const char* kSpark = "Spark unlocks at level 14.";
 
-class PropTipTest : public TutorialTest, public testing::WithParamInterface<TipTap> {
-protected:
-    void reach(const TipTap& row) {
-        const std::string stock = std::to_string(row.stock);
-        enter(row.level, {{"prop_refresh_num", stock},
-                          {"prop_clear_num", stock},
-                          {"prop_change_num", stock},
-                          {"prop_skill_num", stock}});
-        read(0);
-        if (row.stage == Stage::Early)
-            return;
-        const bool bomb = row.level == 14;
-        if (bomb) {
-            game->touch(kSky);
-            read(1);
-        }
-        if (row.stage == Stage::Asks)
-            return;
-        const Prop& taught = *propIntroducedOn(row.level);
-        game->tap(PropManager::getInstance().button(taught.type)->name());
-        read(bomb ? 2 : 1);
-        if (row.stage == Stage::Armed)
-            return;
-        game->chain({*board().tutorialCells().begin()});
-        read(bomb ? 3 : 2);
-    }
-};
+class PropTipTest : public TutorialTest, public testing::WithParamInterface<TipTap> {};
 
 void PrintTo(const TipTap& row, std::ostream* out) {
     constexpr const char* kStages[] = {"early", "asks", "armed", "chain"};
@@ -321,7 +329,7 @@ void PrintTo(const TipTap& row, std::ostream* out) {
 
 TEST_P(PropTipTest, APropTappedDuringATipIsChosenOrAnswersByItsLevelAndStage) {
     const TipTap& row = GetParam();
-    reach(row);
+    reach(row.level, row.stage, row.stock);
     const Prop& tapped = propOf(row.tapped);
     const int stock = tapped.stock();
     const auto armed = [] { return PassManager::getInstance().armedProp(); };
