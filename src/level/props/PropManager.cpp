@@ -180,7 +180,8 @@ bool PropManager::isEarlyForItsTip(const Prop& prop) const {
     return board.flags.firstTapTip && propIntroducedOn(curLevel) == &prop && board.tutorialProp() != prop.type;
 }
 
-/// While the tip of a later prop runs, the props that came before it keep still.
+/// While the tip of a later prop runs, the props that came before it keep still: the refresh on levels 8, 12 and 14,
+/// remove one on 12 and 14, the bullet on 14.
 bool PropManager::isGated(const Prop& prop) const {
     const Prop* taught = propIntroducedOn(curLevel);
     if (!taught || taught->level <= prop.level)
@@ -222,6 +223,7 @@ bool PropManager::startRefreshCoolDown() {
 
 void PropManager::choose(const Prop& prop) {
     auto& board = SpriteManager::getInstance();
+    // The tip has had its first tap, even one that finds none in stock.
     clickFirstProp();
     curPropType = prop.type;
     const bool inStock = prop.stock() > 0;
