@@ -172,9 +172,9 @@ bool PropManager::passes(TapStep step, const Prop& prop) {
     return false;
 }
 
-/// The tip that teaches this prop has not asked for it yet. Taken now, the prop would stay held (see `takeLatch`), so
-/// that the tap that the tip then asks for would do nothing; and the tip would be closed before it lets a touch
-/// through.
+/// The tip that teaches this prop has not asked for it yet. Taken now, the prop would be held (see `takeLatch`) while
+/// the tip goes on to ask for it, and the tap that it asks for would do nothing. Tested before any step, so that the
+/// tip stays up.
 bool PropManager::isEarlyForItsTip(const Prop& prop) const {
     const auto& board = SpriteManager::getInstance();
     return board.flags.firstTapTip && propIntroducedOn(curLevel) == &prop && board.tutorialProp() != prop.type;
