@@ -194,10 +194,6 @@ void SpriteManager::removeNewAlert(bool fromPropBar) {
         board->tutorial.removeNewAlert(fromPropBar ? TipCue::PropBar : TipCue::Touch);
 }
 
-bool SpriteManager::acceptsPropTaps() const {
-    return !flags.levelOver && (!flags.isTipShowing() || tutorialProp());
-}
-
 std::optional<BoardProp> SpriteManager::tutorialProp() const {
     return board ? board->tutorial.wantedProp() : std::nullopt;
 }

@@ -99,8 +99,6 @@ public:
 
     /// Moves the tip on: after a touch, or (true) after the prop bar has fired or armed a prop.
     void removeNewAlert(bool fromPropBar);
-    /// False while the level is over, and while a tip runs that is not asking for its prop just now.
-    bool acceptsPropTaps() const;
     /// The prop that the running tip asks for just now.
     std::optional<BoardProp> tutorialProp() const;
     /// What the running tip asks for on the board: a whole chain, or the one cell for its prop. Empty while it only

@@ -91,7 +91,7 @@ TEST_F(PropBarTest, ALockedPropOnlyToastsAndNotTooOften) {
 }
 
 TEST_F(PropBarTest, TheLockedHammerTappedDuringTheFirstTipKeepsQuietOnceTheTipIsOver) {
-    start();
+    start({{"prop_refresh_num", "1"}});
     drive::startLevel(*game, 7);
     game->wait(1);
     game->takeCalls();

@@ -3,6 +3,7 @@
 #include "drive/LevelPlay.h"
 #include "engine/render/Renderer.h"
 #include "level/PassManager.h"
+#include "level/props/PropManager.h"
 #include "shell/GameConfig.h"
 #include "support/GameTest.h"
 
@@ -19,6 +20,20 @@ constexpr int kMaskTag = 786;
 constexpr Vec2 kSky{240, 680};
 /// The hedge beside the board, which no lesson raises above its mask.
 constexpr Vec2 kHedge{20, 400};
+/// The shuffle that the won screen of level 6 gives.
+const StringMap kWinOfLevel6{{"prop_refresh_num", "1"}};
+
+/// How far a prop tip has gone when a prop is tapped.
+enum class Stage {
+    /// The first tip, before it asks for its prop: the board tutorial of level 6, the bomb of level 14.
+    Early,
+    /// The tip asks for its prop.
+    Asks,
+    /// Its prop has been chosen and waits for its piece.
+    Armed,
+    /// Its prop has been used; the chain of the tip is to come.
+    Chain,
+};
 
 class TutorialTest : public GameTest {
 protected:
@@ -93,6 +108,31 @@ protected:
         drive::startLevel(*game, level);
         EXPECT_FALSE(board().flags.isTipShowing());
         EXPECT_TRUE(game->isOpen(LayerType::GoalAlert));
+    }
+
+    /// Plays a prop tip up to the stage, with so many of each prop.
+    void reach(int level, Stage stage, int stock) {
+        const std::string count = std::to_string(stock);
+        enter(level, {{"prop_refresh_num", count},
+                      {"prop_clear_num", count},
+                      {"prop_change_num", count},
+                      {"prop_skill_num", count}});
+        read(0);
+        if (stage == Stage::Early)
+            return;
+        const bool bomb = level == 14;
+        if (bomb) {
+            game->touch(kSky);
+            read(1);
+        }
+        if (stage == Stage::Asks)
+            return;
+        game->tap(PropManager::getInstance().button(propIntroducedOn(level)->type)->name());
+        read(bomb ? 2 : 1);
+        if (stage == Stage::Armed)
+            return;
+        game->chain({board().tutorialCells().front()});
+        read(bomb ? 3 : 2);
     }
 
     void dismissLastTip() {
@@ -182,10 +222,33 @@ TEST_F(TutorialTest, Level6TeachesTheAreaPiece) {
 }
 
 TEST_F(TutorialTest, Level7TeachesTheRefreshProp) {
-    enter(7);
+    enter(7, kWinOfLevel6);
     read(0);
     refuses({{5, 0}, {5, 1}, {5, 2}});
     game->tap("daoju_1");
+    expectFinished(7, "107");
+}
+
+TEST_F(TutorialTest, Level7WithoutAShuffleOffersAPackAndGoesOnWithIt) {
+    const auto pieces = [] {
+        std::vector<SpriteType> types;
+        for (const Cell cell : kInnerCells)
+            types.push_back(board().getSPByIndex(cell)->type);
+        return types;
+    };
+    enter(7);
+    read(0);
+    const std::vector<SpriteType> dealt = pieces();
+    game->tap("daoju_1");
+    EXPECT_EQ(game->popups(), std::vector{LayerType::PropBuy});
+    EXPECT_EQ(game->picture("flag_img"), "flag_fresh.png");
+    EXPECT_FALSE(board().flags.firstTapTip);
+    EXPECT_EQ(pieces(), dealt);
+    game->tap("assure_btn");
+    EXPECT_TRUE(game->popups().empty());
+    game->wait(2.5);
+    game->tap("daoju_1");
+    EXPECT_EQ(game->value("prop_refresh_num"), "9");
     expectFinished(7, "107");
 }
 
@@ -209,8 +272,6 @@ TEST_F(TutorialTest, Level12TeachesTheColourlessBullet) {
     game->chain({{5, 3}});
     game->chain({{6, 3}});
     read(2);
-    // A second bullet on the first cell would leave the lesson's chain without a start.
-    game->tap("daoju_3");
     refuses({wave.begin(), wave.end() - 1});
     clears(wave);
     EXPECT_EQ(game->value("prop_change_num"), "1");
@@ -231,6 +292,91 @@ TEST_F(TutorialTest, Level14TeachesTheSkillPropAndIgnoresAnEarlyTap) {
     EXPECT_EQ(board().getSPByIndex({5, 3}), nullptr);
     expectFinished(14, "110");
 }
+
+TEST_F(TutorialTest, AShuffleBeforeTheLastChainOfLevel14LetsAnyChainEndTheTip) {
+    reach(14, Stage::Chain, 1);
+    game->tap("daoju_1");
+    EXPECT_EQ(game->value("prop_refresh_num"), "0");
+    drive::waitForTurn(*game);
+    EXPECT_TRUE(drive::playMove(*game));
+    expectFinished(14, "110");
+}
+
+struct TipTap {
+    int level;
+    Stage stage;
+    PropType tapped;
+    /// Of each prop, when the level starts.
+    int stock;
+    bool chosen;
+    const char* toast;
+    bool popup;
+    bool closesTip;
+};
+
+constexpr const char* kNone = "";
+constexpr const char* kHammer = "Hammer unlocks at level 8.";
+constexpr const char* kRainbow = "Rainbow unlocks at level 12.";
+constexpr const char* kSpark = "Spark unlocks at level 14.";
+
+class PropTipTest : public TutorialTest, public testing::WithParamInterface<TipTap> {};
+
+void PrintTo(const TipTap& row, std::ostream* out) {
+    constexpr const char* kStages[] = {"early", "asks", "armed", "chain"};
+    *out << "level " << row.level << ", " << kStages[static_cast<int>(row.stage)] << ", " << propOf(row.tapped).fileWord
+         << " tapped, stock " << row.stock;
+}
+
+TEST_P(PropTipTest, APropTappedDuringATipIsChosenOrAnswersByItsLevelAndStage) {
+    const TipTap& row = GetParam();
+    reach(row.level, row.stage, row.stock);
+    const Prop& tapped = propOf(row.tapped);
+    const int stock = tapped.stock();
+    const auto armed = [] { return PassManager::getInstance().armedProp(); };
+    const bool wasArmed = armed() == row.tapped;
+    game->takeCalls();
+    game->tap(PropManager::getInstance().button(row.tapped)->name());
+    EXPECT_EQ((!wasArmed && armed() == row.tapped) || tapped.stock() < stock, row.chosen);
+    const std::vector<std::string> toasts = takeCallsTo("showToast");
+    EXPECT_EQ(toasts.empty() ? kNone : toasts.front(), std::string(row.toast));
+    EXPECT_EQ(game->isOpen(LayerType::PropBuy), row.popup);
+    EXPECT_EQ(!game->isOpen(LayerType::NewAlert), row.closesTip);
+}
+
+using enum Stage;
+using enum PropType;
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Taps, PropTipTest, testing::Values(
+    //     level stage  tapped     stock chosen toast    popup  closesTip
+    TipTap{ 6, Early, Skill,     1, false, kNone,    false, false},
+    TipTap{ 7, Asks,  Refresh,   1, true,  kNone,    false, true },
+    TipTap{ 7, Asks,  Refresh,   0, false, kNone,    true,  true },
+    TipTap{ 7, Asks,  RemoveOne, 1, false, kHammer,  false, false},
+    TipTap{ 7, Asks,  Bullet,    1, false, kRainbow, false, false},
+    TipTap{ 7, Asks,  Skill,     1, false, kSpark,   false, false},
+    TipTap{ 8, Asks,  Refresh,   1, false, kNone,    false, false},
+    TipTap{ 8, Asks,  RemoveOne, 0, true,  kNone,    false, true },
+    TipTap{ 8, Armed, Refresh,   1, false, kNone,    false, false},
+    TipTap{ 8, Armed, RemoveOne, 1, false, kNone,    false, false},
+    TipTap{ 8, Armed, Skill,     1, false, kSpark,   false, false},
+    TipTap{12, Asks,  RemoveOne, 1, false, kNone,    false, false},
+    TipTap{12, Asks,  Bullet,    1, true,  kNone,    false, true },
+    TipTap{12, Armed, Bullet,    1, false, kNone,    false, false},
+    TipTap{12, Armed, Skill,     1, false, kSpark,   false, false},
+    TipTap{12, Chain, Refresh,   2, false, kNone,    false, false},
+    TipTap{12, Chain, Bullet,    2, true,  kNone,    false, false},
+    TipTap{12, Chain, Bullet,    0, false, kNone,    true,  true },
+    TipTap{12, Chain, Skill,     2, false, kSpark,   false, false},
+    TipTap{14, Early, Bullet,    1, false, kNone,    false, false},
+    TipTap{14, Early, Skill,     1, false, kNone,    false, false},
+    TipTap{14, Asks,  Refresh,   1, false, kNone,    false, false},
+    TipTap{14, Asks,  Skill,     1, true,  kNone,    false, true },
+    TipTap{14, Chain, Refresh,   1, true,  kNone,    false, false},
+    TipTap{14, Chain, RemoveOne, 1, true,  kNone,    false, false},
+    TipTap{14, Chain, Bullet,    1, true,  kNone,    false, false},
+    TipTap{14, Chain, Skill,     0, false, kNone,    true,  true }));
+// clang-format on
 
 TEST_F(TutorialTest, TheDriverReadsTheBoardAndDragsOverIt) {
     const auto run = [this](const char* line) { return drive::runCommand(*game, line); };

@@ -106,9 +106,13 @@ void awaitBoard(Harness& game) {
 
 void leaveLevel(Harness& game) {
     const std::vector<LayerType> popups = game.popups();
-    if (!popups.empty() && popups.back() != LayerType::NewAlert) {
+    const bool inTip = SpriteManager::getInstance().flags.isTipShowing();
+    // The prop popup of a tip whose prop is out of stock is the way on: closed, the tip would only open it again.
+    const bool isInTheWay =
+        !popups.empty() && popups.back() != LayerType::NewAlert && !(inTip && popups.back() == LayerType::PropBuy);
+    if (isInTheWay) {
         closePopup(game);
-    } else if (SpriteManager::getInstance().flags.isTipShowing()) {
+    } else if (inTip) {
         playMove(game);
     } else {
         awaitBoard(game);

@@ -22,6 +22,8 @@ constexpr Vec2 kSky{240, 680};
 constexpr int kMostFreeMoves = 12;
 /// The step bonus can take this long.
 constexpr double kLongestEnding = 90;
+/// How long the refresh prop rests after a tap.
+constexpr double kRefreshRest = 2.5;
 
 void waitForData(Harness& game) {
     if (game.scene() == SceneType::Loading)
@@ -54,12 +56,24 @@ void dismissGoalBanner(Harness& game) {
     }
 }
 
+void followChain(Harness& game, const Cells& cells) {
+    game.chain(cells);
+    // A shuffle during the tip's last step may have broken up the chain that it shows; any chain ends that step.
+    if (SpriteManager::getInstance().tutorialCells() == cells)
+        if (const Cells chain = planChain(readPosition()); !chain.empty())
+            game.chain(chain);
+}
+
 void followTip(Harness& game) {
     const auto& board = SpriteManager::getInstance();
-    if (const auto prop = board.tutorialProp())
+    if (game.isOpen(LayerType::PropBuy)) {
+        // The tip's prop was out of stock; the popup gives a pack of it.
+        game.tap("assure_btn");
+        game.wait(kRefreshRest);
+    } else if (const auto prop = board.tutorialProp())
         game.tap(PropManager::getInstance().button(*prop)->name());
     else if (const Cells cells = board.tutorialCells(); !cells.empty())
-        game.chain(cells);
+        followChain(game, cells);
     else
         game.touch(kSky);
 }

@@ -80,8 +80,11 @@ void Tutorial::begin() {
         board.flags.isShowNewFirstHelp = true;
         return;
     }
-    // Only the prop ends this lesson, so it must be at hand even if an earlier try has already spent it.
-    board.run.ensurePropInStock(*lesson->prop);
+    // Only the prop ends this lesson. The bar holds a prop that is used on a piece from the tip's first tap until the
+    // board has used it, even when that tap found none in stock, so such a prop must be at hand from the start. The
+    // refresh acts at once; without one, the bar's prop popup offers a pack and the next tap goes on.
+    if (lesson->propCell)
+        board.run.ensurePropInStock(*lesson->prop);
     board.flags.propTip = board.flags.firstTapTip = true;
     board.flags.applyTip = lesson->propCell.has_value();
     board.flags.chainTip = lesson->strictChain;

@@ -13,6 +13,8 @@
 
 #include <fmt/core.h>
 
+#include <span>
+
 namespace vork {
 
 namespace {
@@ -26,6 +28,17 @@ std::string pictureOf(const Prop& prop, std::string_view look) {
     return fmt::format("ui/game/prop/{}_{}.png", prop.fileWord, look);
 }
 
+using enum PropManager::TapStep;
+
+/// The steps of a tap, in each prop's own order. The first step that refuses ends the tap; after the last, the prop is
+/// chosen.
+constexpr PropManager::TapStep kRefreshSteps[] = {Gate, Overlay, Lock, CoolDown};
+constexpr PropManager::TapStep kRemoveSteps[] = {Gate, Latch, Lock};
+constexpr PropManager::TapStep kBulletSteps[] = {Gate, Lock, Overlay, Latch};
+constexpr PropManager::TapStep kSkillSteps[] = {Lock, Overlay, Latch};
+constexpr std::array<std::span<const PropManager::TapStep>, kProps.size()> kTapSteps = {kRefreshSteps, kRemoveSteps,
+                                                                                        kBulletSteps, kSkillSteps};
+
 /// A tip that was waiting for its prop's first tap has had it.
 void clickFirstProp() {
     SpriteManager::getInstance().flags.firstTapTip = false;
@@ -36,11 +49,12 @@ void clickFirstProp() {
 void PropManager::initView(Node& gameLayer, Node& propLayer) {
     layer = &gameLayer;
     bar = &propLayer;
+    curLevel = CustomsManager::getInstance().currentLevel();
     curPropType.reset();
     armedProp.reset();
     canRefresh = true;
 
-    if (const Land* land = landOf(CustomsManager::getInstance().currentLevel()))
+    if (const Land* land = landOf(curLevel))
         bar->find<ui::ImageView>("prop_scene")->setPicture(land->propBar);
     onRelease(bar, "prop_shop", [this] { tapShop(); })->setScale(kShopScale);
     for (const Prop& prop : kProps) {
@@ -114,6 +128,7 @@ void PropManager::reset() {
 
 void PropManager::removePropNum(PropType type, int count) {
     GameDataManager::getInstance().subtract(propOf(type).countKey, count);
+    slots[propOf(type).index()].guideLatch = false;
     reset();
 }
 
@@ -129,30 +144,65 @@ void PropManager::tapShop() {
         LayerManager::getInstance().replaceLayer(layer.get(), LayerType::PropShop);
 }
 
+/// Nothing on the bar answers while the level is over or a board tutorial runs. During a prop tip, the props that came
+/// before the tip's own keep still, and the tip's own waits until the tip asks for it; the rest answer as they always
+/// do.
 void PropManager::tap(const Prop& prop) {
-    const auto& board = SpriteManager::getInstance();
-    if (!board.acceptsPropTaps())
+    const BoardFlags& flags = SpriteManager::getInstance().flags;
+    if (flags.levelOver || flags.isShowNewFirstHelp || isEarlyForItsTip(prop))
         return;
-    if (!prop.isUnlocked())
-        return tapLocked(prop);
-    if (board.tutorialProp().value_or(prop.type) != prop.type)
-        return;
-    if (prop.type != PropType::Refresh || startRefreshCoolDown())
-        choose(prop);
+    for (const TapStep step : kTapSteps[prop.index()])
+        if (!passes(step, prop))
+            return;
+    choose(prop);
 }
 
-/// The locked hammer, tapped while the tip of another prop waits for its first tap, answers as any locked prop does,
-/// and once that tip is over it keeps quiet until the next level, so that the lesson is not talked over. The bullet and
-/// the spark answer every time, at most once in two seconds.
-void PropManager::tapLocked(const Prop& prop) {
-    if (prop.type == PropType::RemoveOne) {
-        bool& latch = slots[prop.index()].guideLatch;
-        if (SpriteManager::getInstance().flags.firstTapTip)
-            latch = true;
-        else if (latch)
-            return;
+bool PropManager::passes(TapStep step, const Prop& prop) {
+    switch (step) {
+    case TapStep::Gate: return !isGated(prop);
+    case TapStep::Overlay: removeFirstTapTip(); return true;
+    case TapStep::Latch: return takeLatch(prop);
+    case TapStep::Lock:
+        if (prop.isUnlocked())
+            return true;
+        toastLocked(prop);
+        return false;
+    case TapStep::CoolDown: return startRefreshCoolDown();
     }
-    toastLocked(prop);
+    return false;
+}
+
+/// The tip that teaches this prop has not asked for it yet. Taken now, the prop would be held (see `takeLatch`) while
+/// the tip goes on to ask for it, and the tap that it asks for would do nothing. Tested before any step, so that the
+/// tip stays up.
+bool PropManager::isEarlyForItsTip(const Prop& prop) const {
+    const auto& board = SpriteManager::getInstance();
+    return board.flags.firstTapTip && propIntroducedOn(curLevel) == &prop && board.tutorialProp() != prop.type;
+}
+
+/// While the tip of a later prop runs, the props that came before it keep still: the refresh on levels 8, 12 and 14,
+/// remove one on 12 and 14, the bullet on 14.
+bool PropManager::isGated(const Prop& prop) const {
+    const Prop* taught = propIntroducedOn(curLevel);
+    if (!taught || taught->level <= prop.level)
+        return false;
+    const BoardFlags& flags = SpriteManager::getInstance().flags;
+    return !taught->isUnlocked() || flags.firstTapTip || flags.applyTip || flags.chainTip;
+}
+
+void PropManager::removeFirstTapTip() {
+    if (SpriteManager::getInstance().flags.firstTapTip)
+        LayerManager::getInstance().deleteLayerByScene(layer.get(), LayerType::NewAlert);
+}
+
+/// A prop tapped while a tip waits for its first tap is held: further taps do nothing until the board has used it, so
+/// that the player cannot take back the prop that the tip is about. A locked prop so held keeps quiet for the level.
+bool PropManager::takeLatch(const Prop& prop) {
+    bool& latch = slots[prop.index()].guideLatch;
+    if (!SpriteManager::getInstance().flags.firstTapTip)
+        return !latch;
+    latch = true;
+    return true;
 }
 
 void PropManager::toastLocked(const Prop& prop) {
@@ -173,15 +223,18 @@ bool PropManager::startRefreshCoolDown() {
 
 void PropManager::choose(const Prop& prop) {
     auto& board = SpriteManager::getInstance();
-    curPropType = prop.type;
-    if (armedProp == prop.type)
-        return reset();
-    if (prop.stock() < 1) {
-        reset();
-        return LayerManager::getInstance().replaceLayer(layer.get(), LayerType::PropBuy);
-    }
-
+    // The tip has had its first tap, even one that finds none in stock.
     clickFirstProp();
+    curPropType = prop.type;
+    const bool inStock = prop.stock() > 0;
+    if (!inStock) {
+        auto& popups = LayerManager::getInstance();
+        popups.deleteLayerByScene(layer.get(), LayerType::NewAlert);
+        popups.replaceLayer(layer.get(), LayerType::PropBuy);
+    }
+    if (armedProp == prop.type || !inStock)
+        return reset();
+
     if (prop.type == PropType::Refresh) {
         board.relayoutByProp();
         removePropNum(prop.type, 1);

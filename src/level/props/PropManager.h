@@ -13,6 +13,9 @@ namespace vork {
 /// the board applies them to the next piece touched. Outside a level, everything here does nothing.
 class PropManager : public Singleton<PropManager> {
 public:
+    /// What a tap on a prop goes through before the prop is chosen, each prop in its own order.
+    enum class TapStep { Gate, Overlay, Latch, Lock, CoolDown };
+
     /// Binds the bar's widgets and starts afresh. Popups open on the game layer.
     void initView(Node& gameLayer, Node& propLayer);
     /// Unlocks the prop that the level introduces and draws the buttons.
@@ -45,7 +48,7 @@ private:
         ui::Button* button = nullptr;
         ui::Text* count = nullptr;
         bool mayToast = true;
-        /// Tapped while a tip waited for its first tap on the bar; see `tap`.
+        /// Tapped while a tip waited for its first tap on the bar; see `takeLatch`.
         bool guideLatch = false;
     };
 
@@ -53,7 +56,12 @@ private:
     void drawButtons();
     void tapShop();
     void tap(const Prop& prop);
-    void tapLocked(const Prop& prop);
+    /// False ends the tap.
+    bool passes(TapStep step, const Prop& prop);
+    bool isEarlyForItsTip(const Prop& prop) const;
+    bool isGated(const Prop& prop) const;
+    void removeFirstTapTip();
+    bool takeLatch(const Prop& prop);
     void toastLocked(const Prop& prop);
     bool startRefreshCoolDown();
     void choose(const Prop& prop);
@@ -63,6 +71,8 @@ private:
     std::array<Slot, kProps.size()> slots;
     std::optional<PropType> armedProp;
     bool canRefresh = true;
+    /// The level of the bar, from its set-up.
+    int curLevel = 0;
 };
 
 } // namespace vork
