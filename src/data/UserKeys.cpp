@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <climits>
 
 #include "shell/ResourceNames.h"
 
@@ -182,12 +181,17 @@ std::optional<std::string> UserKey::readerDefault() const {
 }
 
 bool isAmount(std::string_view text) {
-    long long amount = 0;
-    const char* end = text.data() + text.size();
-    if (text.empty() || !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; }))
+    const std::string_view digits = text.starts_with('-') ? text.substr(1) : text;
+    if (digits.empty() || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
         return false;
+    int amount = 0;
+    const char* end = text.data() + text.size();
     const auto [stop, failure] = std::from_chars(text.data(), end, amount);
-    return failure == std::errc() && stop == end && amount <= INT_MAX;
+    return failure == std::errc() && stop == end;
+}
+
+bool isReachedLevel(std::string_view text) {
+    return isAmount(text) && toInt(text) >= 1;
 }
 
 } // namespace vork

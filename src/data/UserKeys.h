@@ -38,8 +38,11 @@ struct UserKey {
 /// The 140 stored values, in the order of their numbers.
 const std::vector<UserKey>& userKeys();
 
-/// A whole number from 0 to the largest int, as the game writes every amount.
+/// A whole number within the range of an int, in decimal with a minus sign where it is negative, as the game writes
+/// every amount.
 bool isAmount(std::string_view text);
+/// An amount of at least 1, as the game writes the level reached.
+bool isReachedLevel(std::string_view text);
 
 /// Null for a number without a storage key.
 const UserKey* findUserKey(UserDataKey key);

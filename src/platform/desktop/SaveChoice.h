@@ -42,7 +42,8 @@ struct Found {
 };
 
 struct Judged {
-    /// Repaired: a few members were bad and are left out, so that they count as missing. Damaged: not to be used.
+    /// Repaired: a few members were bad; those that are no text are left out, so that they count as missing, and the
+    /// others are read as the game reads a number. Damaged: not to be used.
     enum class Verdict { Missing, Sound, Repaired, Damaged };
     Verdict verdict = Verdict::Missing;
     /// When sound or repaired.
@@ -72,9 +73,9 @@ struct Choice {
     std::string notice;
 };
 
-/// The newest sound progress wins: the save when it is sound, else whichever of the repaired save and the previous
-/// copy went further, the save on a tie. When the previous copy is not sound either, the copy kept when the last game
-/// began stands in for it, if it went further.
+/// The newest sound progress wins: the save when it is sound, else whichever went furthest of the repaired save, the
+/// previous copy and a sound copy kept when the last game began. Of those that went as far, a sound one wins over a
+/// repaired one, and else the newest.
 Choice choose(const Rules& rules, const Judged& save, const Judged& copy, const Judged& start = {});
 
 } // namespace vork::saves
