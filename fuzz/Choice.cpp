@@ -135,11 +135,14 @@ void requireProgress(const Files& files, const Choice& choice) {
             saves::judge(rules, {.state = Found::State::Present, .bytes = saves::write(rules, choice.members)});
         require(again.verdict == Judged::Verdict::Sound && again.members == choice.members,
                 "what is chosen reads sound at the next start, so the player is told only once");
-        require(again.progress <= std::max({progressOf(save), progressOf(copy), progressOf(start)}),
-                "what is chosen holds no more than the files held");
-        require(save.verdict == Verdict::Sound ||
-                    again.progress >= std::max(soundProgressOf(copy), soundProgressOf(start)),
-                "what is chosen for a save that is not sound holds no less than a sound copy");
+        // A level is checked below, from the bytes; a document without one is measured as a whole.
+        if (rules.progress.empty()) {
+            require(again.progress <= std::max({progressOf(save), progressOf(copy), progressOf(start)}),
+                    "what is chosen holds no more than the files held");
+            require(save.verdict == Verdict::Sound ||
+                        again.progress >= std::max(soundProgressOf(copy), soundProgressOf(start)),
+                    "what is chosen for a save that is not sound holds no less than a sound copy");
+        }
     }
     if (rules.progress.empty())
         return;

@@ -31,7 +31,7 @@ const std::vector<UserKey>& userKeys() {
         {IsNewDay, "isNewDay", "0", "0", kMayBeAbsent},
         {LinkLogin, "linkLogin", "0", "1", kMayBeAbsent},
         {LoginAwardFlag, "loginAwardFlag", "", "1"},
-        {MaxPower, "max_power", "", "5", kCounter | kHostReads},
+        {MaxPower, "max_power", "", "5", kCounter | kHostReads | kAtLeastOne},
         {PowerAdd, "power_add", "0", "0", kMayBeAbsent | kCounter},
         {PassLevel, "passLevel", "", "1", kCounter | kHostReads},
         {Xiancao, "xiancao", "", "0", kCounter | kHostReads | kHostCounts},
@@ -174,10 +174,26 @@ const UserKey* findUserKey(UserDataKey key) {
     return row != table.end() && row->key == key ? &*row : nullptr;
 }
 
+const UserKey* findStorageKey(std::string_view storageKey) {
+    const auto& table = userKeys();
+    const auto row = std::ranges::find(table, storageKey, &UserKey::storageKey);
+    return row != table.end() ? &*row : nullptr;
+}
+
 std::optional<std::string> UserKey::readerDefault() const {
     if (has(kMayBeAbsent))
         return std::nullopt;
     return olderSaveValue.value_or(firstRun);
+}
+
+std::optional<std::string> UserKey::mendedAmount(std::string_view text) const {
+    if (!has(kCounter) || text.empty())
+        return std::nullopt;
+    if (key == UserDataKey::PassLevel)
+        return isReachedLevel(text) ? std::nullopt : std::optional(firstRun);
+    if (has(kAtLeastOne) && toInt(text) < 1)
+        return firstRun;
+    return vork::mendedAmount(text);
 }
 
 bool isAmount(std::string_view text) {
@@ -192,6 +208,12 @@ bool isAmount(std::string_view text) {
 
 bool isReachedLevel(std::string_view text) {
     return isAmount(text) && toInt(text) >= 1;
+}
+
+std::optional<std::string> mendedAmount(std::string_view text) {
+    if (text.empty() || isAmount(text))
+        return std::nullopt;
+    return std::to_string(toInt(text));
 }
 
 } // namespace vork

@@ -62,17 +62,6 @@ constexpr char kMendedNotice[] = "Some values in your save made no sense and hav
 /// Of a value that is told of, as it may be megabytes long.
 constexpr std::size_t kQuotedLength = 40;
 
-/// What the game goes on with in place of a saved amount that it could not have written, if it could not. A level
-/// out of all reason would be played on as it stands, so it starts again from the first; any other amount is read
-/// as the game reads a number.
-std::optional<std::string> mendedAmount(const UserKey& key, const std::string& value) {
-    if (!key.has(UserKey::kCounter) || value.empty())
-        return std::nullopt;
-    if (key.key == UserDataKey::PassLevel)
-        return isReachedLevel(value) ? std::nullopt : std::optional(key.firstRun);
-    return isAmount(value) ? std::nullopt : std::optional(std::to_string(toInt(value)));
-}
-
 /// Mends the amounts that the game could not have written, and tells the player.
 void mendAbsurdAmounts(StringMap& document) {
     bool mended = false;
@@ -80,11 +69,11 @@ void mendAbsurdAmounts(StringMap& document) {
         const auto value = document.find(key.storageKey);
         if (value == document.end())
             continue;
-        const std::optional<std::string> amount = mendedAmount(key, value->second);
+        const std::optional<std::string> amount = key.mendedAmount(value->second);
         if (!amount)
             continue;
-        log::problem(fmt::format("the saved {} \"{}\" is not an amount; it is read as \"{}\"", key.storageKey,
-                                 value->second.substr(0, kQuotedLength), *amount));
+        log::problem(fmt::format("the saved {} \"{}\" is not what the game writes; it is taken as \"{}\"",
+                                 key.storageKey, value->second.substr(0, kQuotedLength), *amount));
         value->second = *amount;
         mended = true;
     }

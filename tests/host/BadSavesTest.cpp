@@ -487,6 +487,11 @@ const WholeValue kWholeValues[] = {
      .save = R"({"diamond":"-99999999999","key":"2147483648","passLevel":"14","xiancao":"abc"})",
      .values = {{"diamond", "-2147483648"}, {"key", "2147483647"}, {"xiancao", "0"}},
      .told = kMended},
+    // Below 1 it would keep the player out of every level but the first.
+    {.what = "an energy limit below 1",
+     .save = R"({"max_power":"-21","passLevel":"14","power":"-3"})",
+     .values = {{"max_power", "5"}, {"power", "-3"}},
+     .told = kMended},
 
     // Of a repaired save and a sound copy that got as far, the copy wins.
     {.what = "a tie with the copy",

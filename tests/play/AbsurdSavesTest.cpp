@@ -36,6 +36,7 @@ const Absurd kAbsurd[] = {
     {"a purse past the largest", "diamond", "99999999999999", true},
     {"negative energy", "power", "-7"},
     {"the largest energy limit", "max_power", "2147483647"},
+    {"a negative energy limit", "max_power", "-21", true},
     {"a day mark long ago", "flagDay", "-99999999999"},
     {"a day mark far ahead", "flagDay", "99999999999999"},
     {"a negative skill degree", "role_one_skill_one_degree", "-3"},

@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <iterator>
 #include <optional>
-#include <set>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -35,19 +34,13 @@ constexpr char kCopyName[] = "the copy before it";
 constexpr char kStartName[] = "the copy kept when the last game began";
 constexpr char kKeptNotice[] = " The file as it was is kept beside the save.";
 
-bool isCounter(const std::string& member) {
-    static const std::set<std::string> counters = [] {
-        std::set<std::string> names;
-        for (const UserKey& key : userKeys())
-            if (key.has(UserKey::kCounter))
-                names.insert(key.storageKey);
-        return names;
-    }();
-    return counters.contains(member);
+std::optional<std::string> mendPlayerAmount(const std::string& member, const std::string& text) {
+    const UserKey* key = findStorageKey(member);
+    return key ? key->mendedAmount(text) : std::nullopt;
 }
 
-bool isAnyMember(const std::string&) {
-    return true;
+std::optional<std::string> mendAnyAmount(const std::string&, const std::string& text) {
+    return mendedAmount(text);
 }
 
 /// Every game played counts.
@@ -66,15 +59,16 @@ Judged damaged(std::string fault) {
     return {.verdict = Verdict::Damaged, .fault = std::move(fault)};
 }
 
-/// Reads the amounts that are not in the form the game writes as the game reads any number, and writes them in it.
+/// Mends the amounts that are not as the game writes them: each is read as the game reads any number.
 std::vector<std::string> mendAmounts(const Rules& rules, StringMap& members) {
     std::vector<std::string> faults;
     for (auto& [name, value] : members) {
-        if (value.empty() || !rules.holdsAmount || !rules.holdsAmount(name) || isAmount(value))
+        std::optional<std::string> amount = rules.mendAmount ? rules.mendAmount(name, value) : std::nullopt;
+        if (!amount)
             continue;
-        std::string amount = std::to_string(toInt(value));
-        faults.push_back(fmt::format("\"{}\" is {}, not an amount, and is read as {}", name, quoted(value), amount));
-        value = std::move(amount);
+        faults.push_back(fmt::format("\"{}\" is {}, which the game does not write, and is taken as {}", name,
+                                     quoted(value), *amount));
+        value = std::move(*amount);
     }
     return faults;
 }
@@ -196,9 +190,9 @@ Rules rulesFor(std::string_view document) {
                 .title = "your save",
                 .afresh = "a new game begins",
                 .progress = "passLevel",
-                .holdsAmount = isCounter};
+                .mendAmount = mendPlayerAmount};
     if (document == "levelCount")
-        return {.file = file, .title = "your count of wins", .holdsAmount = isAnyMember, .measure = sumOfAmounts};
+        return {.file = file, .title = "your count of wins", .mendAmount = mendAnyAmount, .measure = sumOfAmounts};
     if (document == "settings")
         return {.file = "settings.txt", .isLines = true, .title = "your settings"};
     return {.file = file};

@@ -2,6 +2,7 @@
 
 #include "data/StringMap.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,8 +20,9 @@ struct Rules {
     std::string afresh = "it starts afresh";
     /// The member that holds how far the player got, as a whole number of at least 1; empty for none.
     std::string progress;
-    /// Whether the member must hold an amount whenever it holds anything.
-    bool (*holdsAmount)(const std::string& member) = nullptr;
+    /// What the game goes on with in place of a member's text that the game could not have written; nothing when the
+    /// text may stand.
+    std::optional<std::string> (*mendAmount)(const std::string& member, const std::string& text) = nullptr;
     /// How far a document without a progress member got: how many members it holds, unless this says otherwise.
     long long (*measure)(const StringMap& members) = nullptr;
 };
