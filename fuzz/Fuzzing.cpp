@@ -17,10 +17,10 @@ long long takeNumber(Bytes& bytes) {
     return bytes.takeBool() ? bytes.pick(kEdges) + bytes.takeInRange(-2, 2) : bytes.take<std::int8_t>();
 }
 
-/// The game resets an amount in a save that it could not have written, or sets aside a save that is not sound, and
+/// The game mends an amount in a save that it could not have written, or sets aside a save that is not sound, and
 /// tells of it; that is no finding.
 bool isFinding(const std::string& problem) {
-    return problem.find("is not an amount; it is reset") == std::string::npos &&
+    return problem.find("is not what the game writes; it is taken as") == std::string::npos &&
            problem.find(" is not sound: ") == std::string::npos;
 }
 

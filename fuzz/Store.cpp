@@ -50,11 +50,6 @@ std::optional<StringMap> soundMembers(const std::string& bytes) {
     return std::move(parsed.members);
 }
 
-/// A value as it comes back from a save, which keeps a value up to its first NUL.
-std::string asSaved(const std::string& value) {
-    return value.substr(0, value.find('\0'));
-}
-
 } // namespace
 
 void fuzz::store(const std::uint8_t* data, std::size_t size) {
@@ -92,7 +87,7 @@ void fuzz::store(const std::uint8_t* data, std::size_t size) {
             "the player is told of every file that is not sound and of a save restored, and of nothing else");
 
     StringMap next = loaded.value_or(StringMap{});
-    next[asSaved(save.substr(0, 8))] = asSaved(backup);
+    next[save.substr(0, 8)] = backup;
     const std::string current = fs::exists(file) ? contentOf(file) : "";
     saves.save(kName, next);
     require(saves.load(kName) == next, "what is saved loads as it is");

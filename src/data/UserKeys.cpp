@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <climits>
 
 #include "shell/ResourceNames.h"
 
@@ -32,7 +31,7 @@ const std::vector<UserKey>& userKeys() {
         {IsNewDay, "isNewDay", "0", "0", kMayBeAbsent},
         {LinkLogin, "linkLogin", "0", "1", kMayBeAbsent},
         {LoginAwardFlag, "loginAwardFlag", "", "1"},
-        {MaxPower, "max_power", "", "5", kCounter | kHostReads},
+        {MaxPower, "max_power", "", "5", kCounter | kHostReads | kAtLeastOne},
         {PowerAdd, "power_add", "0", "0", kMayBeAbsent | kCounter},
         {PassLevel, "passLevel", "", "1", kCounter | kHostReads},
         {Xiancao, "xiancao", "", "0", kCounter | kHostReads | kHostCounts},
@@ -175,19 +174,46 @@ const UserKey* findUserKey(UserDataKey key) {
     return row != table.end() && row->key == key ? &*row : nullptr;
 }
 
+const UserKey* findStorageKey(std::string_view storageKey) {
+    const auto& table = userKeys();
+    const auto row = std::ranges::find(table, storageKey, &UserKey::storageKey);
+    return row != table.end() ? &*row : nullptr;
+}
+
 std::optional<std::string> UserKey::readerDefault() const {
     if (has(kMayBeAbsent))
         return std::nullopt;
     return olderSaveValue.value_or(firstRun);
 }
 
+std::optional<std::string> UserKey::mendedAmount(std::string_view text) const {
+    if (!has(kCounter) || text.empty())
+        return std::nullopt;
+    if (key == UserDataKey::PassLevel)
+        return isReachedLevel(text) ? std::nullopt : std::optional(firstRun);
+    if (has(kAtLeastOne) && toInt(text) < 1)
+        return firstRun;
+    return vork::mendedAmount(text);
+}
+
 bool isAmount(std::string_view text) {
-    long long amount = 0;
-    const char* end = text.data() + text.size();
-    if (text.empty() || !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; }))
+    const std::string_view digits = text.starts_with('-') ? text.substr(1) : text;
+    if (digits.empty() || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
         return false;
+    int amount = 0;
+    const char* end = text.data() + text.size();
     const auto [stop, failure] = std::from_chars(text.data(), end, amount);
-    return failure == std::errc() && stop == end && amount <= INT_MAX;
+    return failure == std::errc() && stop == end;
+}
+
+bool isReachedLevel(std::string_view text) {
+    return isAmount(text) && toInt(text) >= 1;
+}
+
+std::optional<std::string> mendedAmount(std::string_view text) {
+    if (text.empty() || isAmount(text))
+        return std::nullopt;
+    return std::to_string(toInt(text));
 }
 
 } // namespace vork

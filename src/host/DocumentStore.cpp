@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <climits>
 #include <fmt/core.h>
+#include <optional>
 
 namespace vork {
 namespace {
@@ -57,25 +58,27 @@ const Document* findDocument(std::string_view name) {
     return found == std::end(kDocuments) ? nullptr : found;
 }
 
-constexpr char kResetNotice[] = "Some values in your save made no sense and have been reset.";
+constexpr char kMendedNotice[] = "Some values in your save made no sense and have been mended.";
 /// Of a value that is told of, as it may be megabytes long.
 constexpr std::size_t kQuotedLength = 40;
 
-/// An amount that the game could never have written, such as a negative level, would be played on as it stands, so
-/// it starts again from a new player's and the player is told.
-void resetAbsurdAmounts(StringMap& document) {
-    bool reset = false;
+/// Mends the amounts that the game could not have written, and tells the player.
+void mendAbsurdAmounts(StringMap& document) {
+    bool mended = false;
     for (const UserKey& key : userKeys()) {
         const auto value = document.find(key.storageKey);
-        if (!key.has(UserKey::kCounter) || value == document.end() || value->second.empty() || isAmount(value->second))
+        if (value == document.end())
             continue;
-        log::problem(fmt::format("the saved {} \"{}\" is not an amount; it is reset to \"{}\"", key.storageKey,
-                                 value->second.substr(0, kQuotedLength), key.firstRun));
-        value->second = key.firstRun;
-        reset = true;
+        const std::optional<std::string> amount = key.mendedAmount(value->second);
+        if (!amount)
+            continue;
+        log::problem(fmt::format("the saved {} \"{}\" is not what the game writes; it is taken as \"{}\"",
+                                 key.storageKey, value->second.substr(0, kQuotedLength), *amount));
+        value->second = *amount;
+        mended = true;
     }
-    if (reset)
-        JniDataManager::getInstance().showToast(kResetNotice);
+    if (mended)
+        JniDataManager::getInstance().showToast(kMendedNotice);
 }
 
 /// Earlier builds stored this stand-in as the service number on a first run. It was never anyone's number, so it is
@@ -108,7 +111,7 @@ void ResManager::loadConfigMap(std::string_view name) {
     if (const Document* document = findDocument(name); document && !text.empty()) {
         StringMap table = JsonUtils::parseJsonStr(document->reader, text);
         if (name == kUserDocument) {
-            resetAbsurdAmounts(table);
+            mendAbsurdAmounts(table);
             forgetOldPhoneStandIn(table);
         }
         document->table.set(std::move(table));

@@ -5,8 +5,6 @@
 #include "host/ResManager.h"
 #include "shell/CustomsManager.h"
 
-#include <cstdint>
-
 namespace vork {
 namespace {
 
@@ -17,22 +15,15 @@ bool keyHas(UserDataKey key, UserKey::Trait trait) {
     return row && row->has(trait);
 }
 
-/// Adds an amount that may be negative or too large for an int: the balance stops at 0 and at the largest int.
-void addSaturating(UserDataKey key, int amount) {
-    auto& data = GameDataManager::getInstance();
-    if (amount >= 0)
-        data.add(key, amount);
-    else
-        data.subtract(key, clampToInt(-static_cast<std::int64_t>(amount)));
-}
-
 void applyPush(UserDataKey key, PushOp op, const std::string& value) {
     auto& data = GameDataManager::getInstance();
     const bool isBalance = keyHas(key, UserKey::kHostCounts);
+    // An amount that does not fit an int counts as the nearest that does. The store adds without a floor, so a
+    // negative amount may leave a negative balance; only a subtraction stops at 0.
     if (isBalance && op == PushOp::Add)
-        addSaturating(key, toInt(value));
+        data.add(key, toInt(value));
     else if (isBalance && op == PushOp::Subtract)
-        addSaturating(key, clampToInt(-static_cast<std::int64_t>(toInt(value))));
+        data.subtract(key, toInt(value));
     else if (isBalance ? op == PushOp::Set : keyHas(key, UserKey::kHostSets))
         data.updateUserData(key, value);
 }

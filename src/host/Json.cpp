@@ -15,12 +15,14 @@ Parsed membersOf(const rapidjson::Value& object) {
         return {.error = "Not an object."};
     Parsed parsed;
     std::set<std::string> names;
+    // By length, as they are written: an escaped NUL is a character of the text like any other.
     for (const auto& member : object.GetObject()) {
         std::string name(member.name.GetString(), member.name.GetStringLength());
         if (!names.insert(name).second && parsed.firstRepeated.empty())
             parsed.firstRepeated = name;
         if (member.value.IsString())
-            parsed.members.emplace(std::move(name), member.value.GetString());
+            parsed.members.emplace(std::move(name),
+                                   std::string(member.value.GetString(), member.value.GetStringLength()));
         else if (!std::exchange(parsed.skippedSome, true))
             parsed.firstSkipped = std::move(name);
     }
@@ -52,7 +54,7 @@ std::string write(const StringMap& members) {
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
     writer.StartObject();
-    // By length: a key read from a damaged save may hold a NUL, and must come back as it was.
+    // By length: a name or value read from a save may hold a NUL, and must come back as it was.
     for (const auto& [key, value] : members) {
         writer.Key(key.data(), static_cast<rapidjson::SizeType>(key.size()));
         writer.String(value.data(), static_cast<rapidjson::SizeType>(value.size()));

@@ -9,7 +9,7 @@
 namespace vork::json {
 
 struct Parsed {
-    /// The members that are strings, each cut at its first NUL. Of two with one name the first counts.
+    /// The members that are strings, whole, NULs included. Of two with one name the first counts.
     StringMap members;
     /// The name of the first member that is given more than once; empty when each is given once.
     std::string firstRepeated;

@@ -4,6 +4,7 @@
 
 #include "engine/files/Settings.h"
 #include "host/HostFixture.h"
+#include "host/JniDataManager.h"
 #include "host/Json.h"
 #include "platform/desktop/SaveFiles.h"
 
@@ -92,14 +93,15 @@ const BadSave kBadSaves[] = {
      [](const fs::path& folder) { fs::create_symlink(kSave, folder / kSave); }},
     {"missing, beside its copy", std::nullopt, kGood, 12, 300, "Your save was missing"},
 
-    // A save with a few bad members keeps the others, unless the copy got further.
-    {"a purse that is a number, with no copy", R"({"diamond":77,"passLevel":"12"})", std::nullopt, 12, 50, "reset",
+    // A save with a few bad members keeps the others, unless the copy got further. A bad amount is read as the game
+    // reads any number; a member that is no text counts as missing.
+    {"a purse that is a number, with no copy", R"({"diamond":77,"passLevel":"12"})", std::nullopt, 12, 50, "mended",
      R"({"diamond":77,"passLevel":"12"})"},
-    {"a purse that is no amount, ahead of its copy", R"({"diamond":"-5","passLevel":"14"})", kGood, 14, 50, "reset",
-     R"({"diamond":"-5","passLevel":"14"})"},
-    {"a purse that is no amount, behind its copy", R"({"diamond":"-5","passLevel":"3"})", kGood, 12, 300,
+    {"a purse that is no amount, ahead of its copy", R"({"diamond":"5x","passLevel":"14"})", kGood, 14, 5, "mended",
+     R"({"diamond":"5x","passLevel":"14"})"},
+    {"a purse that is no amount, behind its copy", R"({"diamond":"x","passLevel":"3"})", kGood, 12, 300,
      "which had got further"},
-    {"deep nesting in one member", R"({"passLevel":"14","deep":)" + kDeep + "}", kGood, 14, 50, "reset"},
+    {"deep nesting in one member", R"({"passLevel":"14","deep":)" + kDeep + "}", kGood, 14, 50, "mended"},
     {"a byte order mark", kMarked, kGood, 14, 5, "", kMarked},
 
     // The copy, and both.
@@ -111,12 +113,12 @@ const BadSave kBadSaves[] = {
      "the copy kept when the last game began", kGood,
      [](const fs::path& folder) { writeFile(folder / kStart, kGood); }},
     {"both damaged, with a copy from the last start that is behind the repaired save", "{",
-     R"({"passLevel":"14","diamond":"x"})", 14, 50, "Some of its values have been reset",
+     R"({"passLevel":"14","diamond":"x"})", 14, 0, "Some of its values have been mended",
      R"({"passLevel":"14","diamond":"x"})", [](const fs::path& folder) { writeFile(folder / kStart, kGood); }},
     {"a damaged copy from the last start", kGood, kGood, 12, 300, "kept when the last game began could not be read",
      kGood, [](const fs::path& folder) { writeFile(folder / kStart, "{"); }},
-    {"a damaged save with a repaired copy", "{", R"({"passLevel":"12","diamond":"-1"})", 12, 50,
-     "Some of its values have been reset", R"({"passLevel":"12","diamond":"-1"})"},
+    {"a damaged save with a repaired copy", "{", R"({"passLevel":"12","diamond":"1.5"})", 12, 1,
+     "Some of its values have been mended", R"({"passLevel":"12","diamond":"1.5"})"},
 
     // The other documents.
     {"damaged win counts", kGood, std::nullopt, 12, 300, "could not be read", saved({{"Level_Win_2", "5"}}),
@@ -124,7 +126,7 @@ const BadSave kBadSaves[] = {
          writeFile(folder / kCounts, R"({"Level_Win_2":"5","Level_Win_2":"6"})");
          writeFile(folder / (std::string(kCounts) + ".bak"), saved({{"Level_Win_2", "5"}}));
      }},
-    {"win counts that are no amounts", kGood, std::nullopt, 12, 300, "reset", R"({"Level_Win_2":"x"})",
+    {"win counts that are no amounts", kGood, std::nullopt, 12, 300, "mended", R"({"Level_Win_2":"x"})",
      [](const fs::path& folder) { writeFile(folder / kCounts, R"({"Level_Win_2":"x"})"); }},
     {"garbage in the settings", kGood, kGood, 12, 300, "Some values in your settings made no sense, so the copy",
      "curPass 12\n",
@@ -152,7 +154,7 @@ protected:
     void start() {
         toasts.clear();
         host.reset();
-        host.emplace(DesktopHost::Options{.saveFolder = folder.path(),
+        host.emplace(DesktopHost::Options{.saveFolder = saveFolder,
                                           .toast = [this](const std::string& text) { toasts.push_back(text); }});
         restart();
         // As the game's session does.
@@ -175,6 +177,7 @@ protected:
     ~Starts() override { settings::open(); }
 
     TempDir folder;
+    std::filesystem::path saveFolder = folder.path();
     std::vector<std::string> toasts;
     std::optional<DesktopHost> host;
 };
@@ -407,6 +410,195 @@ TEST_P(ForbiddenSaves, AreNeitherSetAsideNorPlayedOver) {
 
 INSTANTIATE_TEST_SUITE_P(Saves, ForbiddenSaves, testing::ValuesIn(kForbiddenSaves),
                          [](const auto& info) { return testName(info.param.what); });
+
+// Amounts and texts as the game reads them. An amount in the game's own form is sound; any other is read as the game
+// reads a number, once, with a word to the player. An escaped NUL is a character of the text like any other.
+
+/// The save folder inside a folder of the player's, beside a file and a link that are not the game's.
+class WholeValues : public Starts {
+protected:
+    WholeValues() {
+        saveFolder = folder.path() / "saves";
+        fs::create_directories(saveFolder);
+        writeFile(folder.path() / "notes.txt", "the player's own");
+        fs::create_symlink("notes.txt", folder.path() / "notes.link");
+    }
+
+    /// Each thing outside the save folder: its name, its type and its bytes.
+    std::vector<std::string> outside() const {
+        std::vector<std::string> things;
+        for (const auto& entry : fs::directory_iterator(folder.path()))
+            if (entry.path() != saveFolder)
+                things.push_back(fmt::format("{} {} {}", entry.path().filename().string(),
+                                             static_cast<int>(entry.symlink_status().type()),
+                                             entry.is_regular_file() ? readFile(entry.path()) : ""));
+        std::ranges::sort(things);
+        return things;
+    }
+
+    /// The player's values as the game holds them, and as its save then holds them.
+    void expectValues(const StringMap& values) const {
+        const StringMap held = data().getUserOrginData();
+        const StringMap savedBack = json::read(readFile(saveFolder / kSave)).members;
+        for (const auto& [name, text] : values) {
+            EXPECT_EQ(textOf(held, name), text) << name;
+            EXPECT_EQ(textOf(savedBack, name), text) << name << " as saved";
+        }
+    }
+};
+
+struct WholeValue {
+    const char* what;
+    std::string save;
+    std::optional<std::string> copy = kGood;
+    std::optional<std::string> start = std::nullopt;
+    int level = 14;
+    /// Members as the game goes on with them and saves them back.
+    StringMap values;
+    /// What the first start tells the player; the second tells nothing.
+    const char* told = "";
+    /// Bytes that some file must still hold after each start; the save's when empty.
+    std::string kept;
+};
+
+const std::string kTie = saved({{"diamond", "110"}, {"passLevel", "12"}});
+constexpr char kMended[] = "Some values in your save made no sense and have been mended.";
+
+const WholeValue kWholeValues[] = {
+    {.what = "a negative purse",
+     .save = saved({{"diamond", "-5"}, {"passLevel", "14"}}),
+     .values = {{"diamond", "-5"}}},
+    {.what = "the ends of an int",
+     .save = saved({{"diamond", "2147483647"}, {"key", "-2147483648"}, {"passLevel", "14"}}),
+     .values = {{"diamond", "2147483647"}, {"key", "-2147483648"}}},
+    {.what = "a purse after spaces",
+     .save = R"({"diamond":" 12","passLevel":"14"})",
+     .values = {{"diamond", "12"}},
+     .told = kMended},
+    {.what = "a purse before letters",
+     .save = R"({"diamond":"12abc","passLevel":"14"})",
+     .values = {{"diamond", "12"}},
+     .told = kMended},
+    {.what = "a purse with a plus",
+     .save = R"({"diamond":"+7","passLevel":"14"})",
+     .values = {{"diamond", "7"}},
+     .told = kMended},
+    {.what = "amounts beyond an int and without digits",
+     .save = R"({"diamond":"-99999999999","key":"2147483648","passLevel":"14","xiancao":"abc"})",
+     .values = {{"diamond", "-2147483648"}, {"key", "2147483647"}, {"xiancao", "0"}},
+     .told = kMended},
+    // Below 1 it would keep the player out of every level but the first.
+    {.what = "an energy limit below 1",
+     .save = R"({"max_power":"-21","passLevel":"14","power":"-3"})",
+     .values = {{"max_power", "5"}, {"power", "-3"}},
+     .told = kMended},
+
+    // Of a repaired save and a sound copy that got as far, the copy wins.
+    {.what = "a tie with the copy",
+     .save = R"({"diamond":"12abc","passLevel":"12"})",
+     .copy = kTie,
+     .start = kTie,
+     .level = 12,
+     .values = {{"diamond", "110"}},
+     .told = "Some values in your save made no sense, so the copy before it, which had got as far, was loaded.",
+     .kept = kTie},
+    {.what = "a tie with the copy from the last start",
+     .save = R"({"diamond":"12abc","passLevel":"12"})",
+     .copy = "{",
+     .start = kTie,
+     .level = 12,
+     .values = {{"diamond", "110"}},
+     .told = "so the copy kept when the last game began, which had got as far, was loaded.",
+     .kept = kTie},
+    {.what = "a damaged save with a repaired copy tied with the copy from the last start",
+     .save = "{",
+     .copy = R"({"diamond":"12abc","passLevel":"12"})",
+     .start = kTie,
+     .level = 12,
+     .values = {{"diamond", "110"}},
+     .told = "Your save could not be read, so the copy kept when the last game began was loaded.",
+     .kept = kTie},
+    {.what = "a damaged save with a copy behind the copy from the last start",
+     .save = "{",
+     .copy = saved({{"diamond", "5"}, {"passLevel", "5"}}),
+     .start = kGood,
+     .level = 12,
+     .values = {{"diamond", "300"}},
+     .told = "Your save could not be read, so the copy kept when the last game began was loaded.",
+     .kept = kGood},
+
+    // An escaped NUL is no end of the text.
+    {.what = "a level with a NUL",
+     .save = R"({"diamond":"5","passLevel":"1\u00002"})",
+     .level = 12,
+     .values = {{"diamond", "300"}},
+     .told = "Some values in your save made no sense, so the copy before it, which had got further, was loaded.",
+     .kept = kGood},
+    {.what = "a damaged save with a copy whose level holds a NUL",
+     .save = "{",
+     .copy = R"({"diamond":"5","passLevel":"1\u00002"})",
+     .start = kGood,
+     .level = 12,
+     .values = {{"diamond", "300"}},
+     .told = "Your save could not be read, so the copy kept when the last game began was loaded.",
+     .kept = kGood},
+    {.what = "a text with a NUL",
+     .save = R"({"diamond":"300","id":"a\u0000b","passLevel":"12"})",
+     .level = 12,
+     .values = {{"id", std::string("a\0b", 3)}, {"diamond", "300"}}},
+};
+
+class WholeValuesTest : public WholeValues, public testing::WithParamInterface<WholeValue> {};
+
+TEST_P(WholeValuesTest, AreReadAsTheGameReadsThem) {
+    const WholeValue& value = GetParam();
+    writeFile(saveFolder / kSave, value.save);
+    if (value.copy)
+        writeFile(saveFolder / kCopy, *value.copy);
+    if (value.start)
+        writeFile(saveFolder / kStart, *value.start);
+    const std::vector<std::string> before = outside();
+
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first ? "the first start" : "the second start");
+        start();
+        EXPECT_EQ(data().number(UserDataKey::PassLevel), value.level);
+        if (first && *value.told)
+            EXPECT_THAT(toasts, ElementsAre(HasSubstr(value.told)));
+        else
+            EXPECT_THAT(toasts, IsEmpty());
+        EXPECT_TRUE(somethingHolds(value.kept.empty() ? value.save : value.kept));
+        toasts.clear();
+        commit();
+        EXPECT_THAT(toasts, IsEmpty());
+        expectValues(value.values);
+        EXPECT_EQ(outside(), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, WholeValuesTest, testing::ValuesIn(kWholeValues),
+                         [](const auto& info) { return testName(info.param.what); });
+
+TEST_F(WholeValues, HostPushesAddWithoutAFloorAndSubtractDownToNothing) {
+    writeFile(saveFolder / kSave, saved({{"diamond", "120"}, {"passLevel", "12"}, {"xiancao", "3"}}));
+    const std::vector<std::string> before = outside();
+    start();
+    // Subtracting a negative adds; a subtraction that leaves a negative would store 0.
+    JniDataManager::updateUserInfo(101, 2, "-5");
+    JniDataManager::updateUserInfo(101, 1, "-500");
+    JniDataManager::updateUserInfo(110, 1, " 12");
+    JniDataManager::updateUserInfo(110, 1, "12abc");
+    JniDataManager::updateUserInfo(112, 2, "999");
+    const StringMap pushed = {{"diamond", "-375"}, {"xiancao", "27"}, {"key", "0"}};
+    expectValues(pushed);
+
+    start();
+    EXPECT_EQ(data().number(UserDataKey::PassLevel), 12);
+    EXPECT_THAT(toasts, IsEmpty());
+    commit();
+    expectValues(pushed);
+    EXPECT_EQ(outside(), before);
+}
 
 } // namespace
 } // namespace vork::test

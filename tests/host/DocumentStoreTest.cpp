@@ -78,6 +78,29 @@ TEST_F(DocumentStore, EveryBuiltInTableIsLoadedAndSurvivesATripThroughItsReader)
     }
 }
 
+TEST_F(DocumentStore, SavedAmountsAreReadAsTheGameReadsANumberAndTheLevelFromTheFirst) {
+    host.documents[kUserDocument] = {
+        {"diamond", " 12"}, {"xiancao", "12abc"}, {"xianguo", "+7"},  {"key", "-99999999999"},
+        {"power", "-3"},    {"passLevel", "-5"},  {"max_power", "0"}, {"id", std::string("a\0b", 3)}};
+    restart();
+    const StringMap mended = {
+        {"diamond", "12"}, {"xiancao", "12"},  {"xianguo", "7"},   {"key", "-2147483648"},
+        {"power", "-3"},   {"passLevel", "1"}, {"max_power", "5"}, {"id", std::string("a\0b", 3)}};
+    for (const auto& [name, text] : mended)
+        EXPECT_EQ(textOf(data().getUserOrginData(), name), text) << name;
+    EXPECT_THAT(host.toasts(), ElementsAre("Some values in your save made no sense and have been mended."));
+    EXPECT_EQ(log::problems().size(), 6u);
+    log::clearProblems();
+
+    documents().commitDataToFile(kUserDocument);
+    host.forgetCalls();
+    restart();
+    for (const auto& [name, text] : mended)
+        EXPECT_EQ(textOf(host.documents[kUserDocument], name), text) << name;
+    EXPECT_THAT(host.toasts(), IsEmpty());
+    EXPECT_THAT(log::problems(), IsEmpty());
+}
+
 TEST_F(DocumentStore, UnknownNamesAndPathsChangeNothing) {
     documents().commitDataToFile("userinfo");
     documents().updateConfigMap("userinfo");

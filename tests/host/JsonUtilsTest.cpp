@@ -46,7 +46,7 @@ TEST(UserReader, CopiesKnownMembersExactly) {
     StringMap expected = parseUserStr("{}");
     expected["diamond"] = "";
     expected["id"] = " 7 ";
-    expected["flagDay"] = "cut";
+    expected["flagDay"] = std::string("cut\0off", 7);
     expected["code_execute"] = "kept";
     EXPECT_EQ(parseUserStr(R"({"diamond":"","id":" 7 ","flagDay":"cut\u0000off","code_execute":"kept","other":"1"})"),
               expected);

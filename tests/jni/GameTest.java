@@ -102,7 +102,12 @@ public final class GameTest {
         updateUserData(DIAMOND, SET, "2147483647");
         updateUserData(DIAMOND, ADD, "99999999999999999999");
         Check.equal("past the largest", "2147483647", getUserData(DIAMOND));
+        // Adding has no floor; only a subtraction stops at 0.
         updateUserData(DIAMOND, ADD, "-99999999999999999999");
+        Check.equal("the most negative added", "-1", getUserData(DIAMOND));
+        updateUserData(DIAMOND, ADD, "-99999999999999999999");
+        Check.equal("below the smallest", "-2147483648", getUserData(DIAMOND));
+        updateUserData(DIAMOND, SUBTRACT, "5");
         Check.equal("below nothing", "0", getUserData(DIAMOND));
         updateUserData(DIAMOND, SET, "75");
         updateUserData(DIAMOND, SET, null);

@@ -24,8 +24,8 @@ struct Absurd {
     const char* what;
     const char* storageKey;
     std::string value;
-    /// An amount that the game could not have written is reset, and the player told.
-    bool isReset = false;
+    /// An amount that the game could not have written is mended, and the player told.
+    bool isMended = false;
 };
 
 const Absurd kAbsurd[] = {
@@ -34,8 +34,9 @@ const Absurd kAbsurd[] = {
     {"a level that is no number", "passLevel", "abc", true},
     {"a purse below the smallest number", "diamond", "-2147483649", true},
     {"a purse past the largest", "diamond", "99999999999999", true},
-    {"negative energy", "power", "-7", true},
+    {"negative energy", "power", "-7"},
     {"the largest energy limit", "max_power", "2147483647"},
+    {"a negative energy limit", "max_power", "-21", true},
     {"a day mark long ago", "flagDay", "-99999999999"},
     {"a day mark far ahead", "flagDay", "99999999999999"},
     {"a negative skill degree", "role_one_skill_one_degree", "-3"},
@@ -65,8 +66,8 @@ TEST_P(AbsurdValueTest, LeavesTheGameAndTheRestOfTheSaveAsTheyWere) {
     start(saved, 3);
     const bool isLevel = std::string_view(absurd.storageKey) == "passLevel";
     EXPECT_EQ(reached(), isLevel ? 1 : kReached);
-    if (absurd.isReset) {
-        EXPECT_THAT(takeCallsTo("showToast"), Contains(HasSubstr("have been reset")));
+    if (absurd.isMended) {
+        EXPECT_THAT(takeCallsTo("showToast"), Contains(HasSubstr("have been mended")));
         EXPECT_THAT(log::problems(), ElementsAre(HasSubstr(absurd.storageKey)));
         log::clearProblems();
     }

@@ -54,7 +54,7 @@ Movement readMovement(const Rig& rig, const Json& json) {
     Movement movement{json["duration"].number(), json["loop"].flag(), json["next"].text()};
     movement.tracks.resize(rig.parts.size());
     for (const Json& track : json["tracks"].members()) {
-        const int part = partNamed(rig, track.key(), track);
+        const int part = partNamed(rig, std::string(track.key()), track);
         if (part == Rig::kNoParent)
             continue;
         for (const Json& key : track.elements())
@@ -78,7 +78,7 @@ std::shared_ptr<const Rig> Rig::read(const std::string& path) {
         rig->size = json["size"].size();
         readParts(*rig, json["parts"].elements());
         for (const Json& movement : json["movements"].members())
-            rig->movements[movement.key()] = readMovement(*rig, movement);
+            rig->movements[std::string(movement.key())] = readMovement(*rig, movement);
     });
     return readable ? rig : nullptr;
 }

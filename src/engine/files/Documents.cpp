@@ -85,7 +85,7 @@ std::vector<Json> Json::members() const {
     std::vector<Json> all;
     if (is(&rapidjson::Value::IsObject, "an object"))
         for (const auto& member : value->GetObject())
-            all.push_back({*path, member.name.GetString(), &member.value});
+            all.push_back({*path, {member.name.GetString(), member.name.GetStringLength()}, &member.value});
     return all;
 }
 
@@ -98,7 +98,10 @@ bool Json::flag(bool fallback) const {
 }
 
 std::string Json::text(std::string_view fallback) const {
-    return std::string(is(&rapidjson::Value::IsString, "a text") ? value->GetString() : fallback);
+    // By length, so that an escaped NUL does not end the text.
+    return std::string(is(&rapidjson::Value::IsString, "a text")
+                           ? std::string_view(value->GetString(), value->GetStringLength())
+                           : fallback);
 }
 
 Color Json::color(Color fallback) const {

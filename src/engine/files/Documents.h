@@ -32,7 +32,7 @@ public:
     std::vector<Json> elements() const;
     /// An object's members, each knowing its `key`.
     std::vector<Json> members() const;
-    const char* key() const { return name; }
+    std::string_view key() const { return name; }
 
     float number(float fallback = 0) const;
     bool flag(bool fallback = false) const;
@@ -46,12 +46,12 @@ public:
     void report(const std::string& complaint) const;
 
 private:
-    Json(const std::string& path, const char* name, const rapidjson::Value* value)
+    Json(const std::string& path, std::string_view name, const rapidjson::Value* value)
         : path(&path), name(name), value(value) {}
     bool is(bool (rapidjson::Value::*test)() const, const char* kind) const;
 
     const std::string* path;
-    const char* name;
+    std::string_view name;
     const rapidjson::Value* value;
 };
 

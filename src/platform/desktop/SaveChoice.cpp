@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <iterator>
 #include <optional>
-#include <set>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -25,7 +24,7 @@ using Verdict = Judged::Verdict;
 constexpr std::size_t kQuotedLength = 40;
 
 constexpr char kRestoredNotice[] = "{} could not be read, so {} was loaded.";
-constexpr char kRepairedNotice[] = "Some values in {} made no sense and have been reset.";
+constexpr char kRepairedNotice[] = "Some values in {} made no sense and have been mended.";
 constexpr char kFurtherCopyNotice[] = "Some values in {} made no sense, so {}, which {}, was loaded.";
 constexpr char kLostNotice[] = "{} could not be read, so {}.";
 constexpr char kMissingNotice[] = "{} was missing, so {} was loaded.";
@@ -35,19 +34,13 @@ constexpr char kCopyName[] = "the copy before it";
 constexpr char kStartName[] = "the copy kept when the last game began";
 constexpr char kKeptNotice[] = " The file as it was is kept beside the save.";
 
-bool isCounter(const std::string& member) {
-    static const std::set<std::string> counters = [] {
-        std::set<std::string> names;
-        for (const UserKey& key : userKeys())
-            if (key.has(UserKey::kCounter))
-                names.insert(key.storageKey);
-        return names;
-    }();
-    return counters.contains(member);
+std::optional<std::string> mendPlayerAmount(const std::string& member, const std::string& text) {
+    const UserKey* key = findStorageKey(member);
+    return key ? key->mendedAmount(text) : std::nullopt;
 }
 
-bool isAnyMember(const std::string&) {
-    return true;
+std::optional<std::string> mendAnyAmount(const std::string&, const std::string& text) {
+    return mendedAmount(text);
 }
 
 /// Every game played counts.
@@ -66,17 +59,16 @@ Judged damaged(std::string fault) {
     return {.verdict = Verdict::Damaged, .fault = std::move(fault)};
 }
 
-/// Leaves out the members that the game could not have written.
-std::vector<std::string> leaveOutBadMembers(const Rules& rules, StringMap& members) {
+/// Mends the amounts that are not as the game writes them: each is read as the game reads any number.
+std::vector<std::string> mendAmounts(const Rules& rules, StringMap& members) {
     std::vector<std::string> faults;
-    for (auto member = members.begin(); member != members.end();) {
-        const auto& [name, value] = *member;
-        if (value.empty() || !rules.holdsAmount || !rules.holdsAmount(name) || isAmount(value)) {
-            ++member;
+    for (auto& [name, value] : members) {
+        std::optional<std::string> amount = rules.mendAmount ? rules.mendAmount(name, value) : std::nullopt;
+        if (!amount)
             continue;
-        }
-        faults.push_back(fmt::format("\"{}\" is {}, not an amount", name, quoted(value)));
-        member = members.erase(member);
+        faults.push_back(fmt::format("\"{}\" is {}, which the game does not write, and is taken as {}", name,
+                                     quoted(value), *amount));
+        value = std::move(*amount);
     }
     return faults;
 }
@@ -89,11 +81,30 @@ bool isSetAside(const Judged& judged) {
     return judged.verdict == Verdict::Repaired || judged.verdict == Verdict::Damaged;
 }
 
-/// Whether the choice goes with the save or with the copy.
-bool copyWins(const Judged& save, const Judged& copy) {
-    if (!usable(copy))
-        return false;
-    return !usable(save) || copy.progress > save.progress;
+/// Whether a document is to be played on rather than another that is usable: it went further, or as far and is sound
+/// where the other was repaired.
+bool beats(const Judged& one, const Judged& other) {
+    if (one.progress != other.progress)
+        return one.progress > other.progress;
+    return one.verdict == Verdict::Sound && other.verdict == Verdict::Repaired;
+}
+
+/// Of a save that is not sound, its previous copy and the copy from the last start, which the game goes on with. Only
+/// a sound copy from the start of the last game may be.
+Choice::Source furthest(const Judged& save, const Judged& copy, const Judged& start) {
+    using Source = Choice::Source;
+    const std::pair<Source, const Judged*> newestFirst[] = {
+        {Source::Save, &save}, {Source::Copy, &copy}, {Source::Start, &start}};
+    Source chosen = Source::Nothing;
+    const Judged* best = nullptr;
+    for (const auto& [source, judged] : newestFirst) {
+        const bool mayBeUsed = source == Source::Start ? judged->verdict == Verdict::Sound : usable(*judged);
+        if (mayBeUsed && (!best || beats(*judged, *best))) {
+            chosen = source;
+            best = judged;
+        }
+    }
+    return chosen;
 }
 
 /// "Your save", as the start of a sentence.
@@ -102,7 +113,7 @@ std::string capitalised(std::string text) {
     return text;
 }
 
-std::string noticeOf(const Rules& rules, const Choice& choice, const Judged& save, const Judged& copy) {
+std::string noticeOf(const Rules& rules, const Choice& choice, const Judged& save, const Judged& chosen) {
     using Source = Choice::Source;
     const std::string& title = rules.title;
     const bool keptSome = choice.setAsideSave || choice.setAsideCopy || choice.setAsideStart;
@@ -120,13 +131,13 @@ std::string noticeOf(const Rules& rules, const Choice& choice, const Judged& sav
     const char* why = save.verdict == Verdict::Missing    ? kMissingNotice
                       : save.verdict == Verdict::Repaired ? kFurtherCopyNotice
                                                           : kRestoredNotice;
-    const char* further = rules.progress.empty() ? "held more" : "had got further";
+    const bool wentFurther = chosen.progress > save.progress;
+    const char* further = rules.progress.empty() ? (wentFurther ? "held more" : "held as much")
+                                                 : (wentFurther ? "had got further" : "had got as far");
     const char* copyName = choice.source == Source::Start ? kStartName : kCopyName;
     return fmt::format(fmt::runtime(why), save.verdict == Verdict::Repaired ? title : capitalised(title), copyName,
                        further) +
-           (choice.source == Source::Copy && copy.verdict == Verdict::Repaired ? " Some of its values have been reset."
-                                                                               : "") +
-           kept;
+           (chosen.verdict == Verdict::Repaired ? " Some of its values have been mended." : "") + kept;
 }
 
 /// Lines of a name and a whole number, as `json::read` gives members: a line of another kind is skipped.
@@ -159,10 +170,10 @@ std::optional<std::string> takeProgress(const Rules& rules, Judged& judged) {
     const auto progress = judged.members.find(rules.progress);
     if (progress == judged.members.end())
         return fmt::format("\"{}\" is missing", rules.progress);
-    const char* end = progress->second.data() + progress->second.size();
-    if (isAmount(progress->second) && std::from_chars(progress->second.data(), end, judged.progress).ptr == end &&
-        judged.progress >= 1)
+    if (isReachedLevel(progress->second)) {
+        judged.progress = toInt(progress->second);
         return std::nullopt;
+    }
     std::string fault =
         fmt::format("\"{}\" is {}, not a whole number of at least 1", rules.progress, quoted(progress->second));
     judged.members.erase(progress);
@@ -179,9 +190,9 @@ Rules rulesFor(std::string_view document) {
                 .title = "your save",
                 .afresh = "a new game begins",
                 .progress = "passLevel",
-                .holdsAmount = isCounter};
+                .mendAmount = mendPlayerAmount};
     if (document == "levelCount")
-        return {.file = file, .title = "your count of wins", .holdsAmount = isAnyMember, .measure = sumOfAmounts};
+        return {.file = file, .title = "your count of wins", .mendAmount = mendAnyAmount, .measure = sumOfAmounts};
     if (document == "settings")
         return {.file = "settings.txt", .isLines = true, .title = "your settings"};
     return {.file = file};
@@ -217,7 +228,7 @@ Judged judge(const Rules& rules, const Found& file) {
         faults.push_back(fmt::format(fmt::runtime(rules.isLines ? "\"{}\" has no whole number" : "\"{}\" is not text"),
                                      parsed.firstSkipped));
     const std::optional<std::string> progressFault = takeProgress(rules, judged);
-    std::ranges::move(leaveOutBadMembers(rules, judged.members), std::back_inserter(faults));
+    std::ranges::move(mendAmounts(rules, judged.members), std::back_inserter(faults));
     if (progressFault) {
         // Played from the first level, with the rest of what it holds.
         judged.members[rules.progress] = "1";
@@ -235,25 +246,17 @@ Judged judge(const Rules& rules, const Found& file) {
 Choice choose(const Rules& rules, const Judged& save, const Judged& copy, const Judged& start) {
     Choice choice{
         .setAsideSave = isSetAside(save), .setAsideCopy = isSetAside(copy), .setAsideStart = isSetAside(start)};
-    // Only a sound copy from the start of the last game may stand in for a previous copy that is not sound.
-    const bool fromStart = copy.verdict != Verdict::Sound && start.verdict == Verdict::Sound &&
-                           (!usable(copy) || start.progress > copy.progress);
-    const Judged& previous = fromStart ? start : copy;
-    if (save.verdict == Verdict::Sound) {
-        choice.source = Choice::Source::Save;
-        choice.members = save.members;
-    } else if (copyWins(save, previous)) {
-        choice.source = fromStart ? Choice::Source::Start : Choice::Source::Copy;
-        choice.members = previous.members;
-        choice.rewriteSave = true;
-        choice.saveMayBeCopied = previous.verdict == Verdict::Sound;
-    } else if (save.verdict == Verdict::Repaired) {
-        choice.source = Choice::Source::Save;
-        choice.members = save.members;
-        choice.rewriteSave = true;
-        choice.saveMayBeCopied = false;
+    const bool saveIsSound = save.verdict == Verdict::Sound;
+    choice.source = saveIsSound ? Choice::Source::Save : furthest(save, copy, start);
+    const Judged& chosen = choice.source == Choice::Source::Copy    ? copy
+                           : choice.source == Choice::Source::Start ? start
+                                                                    : save;
+    if (choice.source != Choice::Source::Nothing) {
+        choice.members = chosen.members;
+        choice.rewriteSave = !saveIsSound;
+        choice.saveMayBeCopied = chosen.verdict == Verdict::Sound;
     }
-    choice.notice = noticeOf(rules, choice, save, copy);
+    choice.notice = noticeOf(rules, choice, save, chosen);
     return choice;
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/StringMap.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,8 +20,9 @@ struct Rules {
     std::string afresh = "it starts afresh";
     /// The member that holds how far the player got, as a whole number of at least 1; empty for none.
     std::string progress;
-    /// Whether the member must hold an amount whenever it holds anything.
-    bool (*holdsAmount)(const std::string& member) = nullptr;
+    /// What the game goes on with in place of a member's text that the game could not have written; nothing when the
+    /// text may stand.
+    std::optional<std::string> (*mendAmount)(const std::string& member, const std::string& text) = nullptr;
     /// How far a document without a progress member got: how many members it holds, unless this says otherwise.
     long long (*measure)(const StringMap& members) = nullptr;
 };
@@ -42,7 +44,8 @@ struct Found {
 };
 
 struct Judged {
-    /// Repaired: a few members were bad and are left out, so that they count as missing. Damaged: not to be used.
+    /// Repaired: a few members were bad; those that are no text are left out, so that they count as missing, and the
+    /// others are read as the game reads a number. Damaged: not to be used.
     enum class Verdict { Missing, Sound, Repaired, Damaged };
     Verdict verdict = Verdict::Missing;
     /// When sound or repaired.
@@ -72,9 +75,9 @@ struct Choice {
     std::string notice;
 };
 
-/// The newest sound progress wins: the save when it is sound, else whichever of the repaired save and the previous
-/// copy went further, the save on a tie. When the previous copy is not sound either, the copy kept when the last game
-/// began stands in for it, if it went further.
+/// The newest sound progress wins: the save when it is sound, else whichever went furthest of the repaired save, the
+/// previous copy and a sound copy kept when the last game began. Of those that went as far, a sound one wins over a
+/// repaired one, and else the newest.
 Choice choose(const Rules& rules, const Judged& save, const Judged& copy, const Judged& start = {});
 
 } // namespace vork::saves
