@@ -447,8 +447,9 @@ struct FileInTheWay {
 
 const std::string kNotes = "the player's own notes";
 const std::string kLeftByRoot = "left by a game run as another user";
-/// A backup that the player brings back.
+/// A backup that the player brings back, and one from long ago.
 const std::string kLevel20 = saved({{"passLevel", "20"}, {"diamond", "900"}});
+const std::string kLevel10 = saved({{"passLevel", "10"}, {"diamond", "5"}});
 
 void linkToNotes(const fs::path& outside, const fs::path& link) {
     writeFile(outside / "notes.txt", kNotes);
@@ -478,19 +479,19 @@ void forbidAll(const fs::path& file) {
 
 const FileInTheWay kFilesInTheWay[] = {
     // Left at the names that the game's temporary files once had, as by a game killed while it wrote or an attacker.
-    {.what = "a link to a file outside as the save's scratch file",
+    {.what = "a stale scratch file of the save that is a link to a file outside",
      .prepare = [](const fs::path& folder,
                    const fs::path& outside) { linkToNotes(outside, folder / (std::string(kSave) + ".tmp")); },
      .kept = {kNotes}},
-    {.what = "a link to a file outside as the scratch file of the copy kept at the start",
+    {.what = "a stale scratch file of the copy kept at the start that is a link to a file outside",
      .prepare = [](const fs::path& folder,
                    const fs::path& outside) { linkToNotes(outside, folder / (std::string(kStart) + ".tmp")); },
      .kept = {kNotes}},
-    {.what = "a link to a file outside as the scratch file of the copy",
+    {.what = "a stale scratch file of the copy that is a link to a file outside",
      .prepare = [](const fs::path& folder,
                    const fs::path& outside) { linkToNotes(outside, folder / (std::string(kCopy) + ".tmp")); },
      .kept = {kNotes}},
-    {.what = "a scratch file that the player may not write",
+    {.what = "a stale scratch file that the player may not write",
      .prepare =
          [](const fs::path& folder, const fs::path&) {
              // Root's, or else the player's own without the right to write it.
@@ -523,6 +524,14 @@ const FileInTheWay kFilesInTheWay[] = {
                    const fs::path& outside) { replaceByLink(folder / kSave, outside / "gone" / kSave); },
      .told = "Your save was missing, so the copy before it was loaded.",
      .logged = "userinfo4_6.json was in the way of a save; it is kept as userinfo4_6.json.damaged-1"},
+    {.what = "a copy that is a link to an older save outside",
+     .prepare =
+         [](const fs::path& folder, const fs::path& outside) {
+             writeFile(outside / "older.json", kLevel10);
+             replaceByLink(folder / kCopy, outside / "older.json");
+         },
+     .logged = "userinfo4_6.json.bak was in the way of a save; it is kept as userinfo4_6.json.bak.damaged-1",
+     .kept = {kLevel10}},
     {.what = "a save replaced during play by a link to a pipe outside",
      .prepare = [](const fs::path&, const fs::path& outside) { makeOpenPipe(outside / "pipe"); },
      .duringPlay = [](const fs::path& folder,
