@@ -25,10 +25,12 @@ namespace {
 namespace fs = std::filesystem;
 using testing::AllOf;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+using testing::ThrowsMessage;
 
 constexpr char kSave[] = "userinfo4_6.json";
 constexpr char kCopy[] = "userinfo4_6.json.bak";
@@ -168,7 +170,8 @@ protected:
     }
 
     bool somethingHolds(const std::string& bytes) const {
-        for (const auto& entry : fs::recursive_directory_iterator(folder.path()))
+        for (const auto& entry :
+             fs::recursive_directory_iterator(folder.path(), fs::directory_options::skip_permission_denied))
             if (entry.is_regular_file() && readFile(entry.path()) == bytes)
                 return true;
         return false;
@@ -304,6 +307,47 @@ void readOnly(const fs::path& folder) {
         fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
 }
 
+/// Runs as a player who is not root, as root may read and write whatever it likes. Nothing when that fails.
+bool becomeAnotherPlayer() {
+    return !isRoot() || (::setgroups(0, nullptr) == 0 && ::setresgid(kNobody, kNobody, kNobody) == 0 &&
+                         ::setresuid(kNobody, kNobody, kNobody) == 0);
+}
+
+/// What `run` gives, run in a process of its own.
+std::string inAnotherProcess(const std::function<std::string()>& run) {
+    int pipe[2];
+    EXPECT_EQ(::pipe(pipe), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        const std::string got = run();
+        ::_exit(::write(pipe[1], got.data(), got.size()) == static_cast<ssize_t>(got.size()) ? 0 : 1);
+    }
+    ::close(pipe[1]);
+    std::string got;
+    char chunk[4096];
+    for (ssize_t count = 0; (count = ::read(pipe[0], chunk, sizeof chunk)) > 0;)
+        got.append(chunk, static_cast<std::size_t>(count));
+    ::close(pipe[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << got;
+    return got;
+}
+
+/// Each file's name, its type and the hash of its bytes.
+std::vector<std::string> listing(const fs::path& folder) {
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const fs::file_status status = entry.symlink_status();
+        const std::string bytes = fs::is_regular_file(status) ? readFile(entry.path()) : "";
+        files.push_back(fmt::format("{} {} {:x}", entry.path().filename().string(), static_cast<int>(status.type()),
+                                    std::hash<std::string>()(bytes)));
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
 const ForbiddenSave kForbiddenSaves[] = {
     {"a save of another owner",
      kGood,
@@ -329,41 +373,13 @@ class ForbiddenSaves : public Starts, public testing::WithParamInterface<Forbidd
 protected:
     /// Starts and commits as a player who owns none of the files, and gives what that player got.
     std::string startAsAnotherPlayer() {
-        int pipe[2];
-        EXPECT_EQ(::pipe(pipe), 0);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::close(pipe[0]);
-            const std::string got = startAndTell();
-            ::_exit(::write(pipe[1], got.data(), got.size()) == static_cast<ssize_t>(got.size()) ? 0 : 1);
-        }
-        ::close(pipe[1]);
-        std::string got;
-        char chunk[4096];
-        for (ssize_t count = 0; (count = ::read(pipe[0], chunk, sizeof chunk)) > 0;)
-            got.append(chunk, static_cast<std::size_t>(count));
-        ::close(pipe[0]);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << got;
-        return got;
-    }
-
-    /// Each file's name and the hash of its bytes.
-    std::vector<std::string> listing() const {
-        std::vector<std::string> files;
-        for (const auto& entry : fs::directory_iterator(folder.path()))
-            files.push_back(fmt::format("{} {:x}", entry.path().filename().string(),
-                                        std::hash<std::string>()(readFile(entry.path()))));
-        std::ranges::sort(files);
-        return files;
+        return inAnotherProcess([this] { return startAndTell(); });
     }
 
 private:
     /// The level, then each toast on a line of its own; or what the refusal says.
     std::string startAndTell() {
-        if (isRoot() && (::setgroups(0, nullptr) != 0 || ::setresgid(kNobody, kNobody, kNobody) != 0 ||
-                         ::setresuid(kNobody, kNobody, kNobody) != 0))
+        if (!becomeAnotherPlayer())
             return "cannot become another player";
         try {
             start();
@@ -388,7 +404,7 @@ TEST_P(ForbiddenSaves, AreNeitherSetAsideNorPlayedOver) {
     if (forbidden.copy)
         writeFile(folder.path() / kCopy, *forbidden.copy);
     forbidden.forbid(folder.path());
-    const std::vector<std::string> before = listing();
+    const std::vector<std::string> before = listing(folder.path());
 
     for (const bool first : {true, false}) {
         SCOPED_TRACE(first ? "the first start" : "the second start");
@@ -402,7 +418,7 @@ TEST_P(ForbiddenSaves, AreNeitherSetAsideNorPlayedOver) {
             EXPECT_THAT(got.str(), HasSubstr(folder.path().string()));
         }
         // Nothing was moved, written or made, and the good progress is where it was.
-        EXPECT_EQ(listing(), before);
+        EXPECT_EQ(listing(folder.path()), before);
         EXPECT_TRUE(somethingHolds(kGood));
     }
     fs::permissions(folder.path(), fs::perms::owner_all, fs::perm_options::add);
@@ -598,6 +614,251 @@ TEST_F(WholeValues, HostPushesAddWithoutAFloorAndSubtractDownToNothing) {
     commit();
     expectValues(pushed);
     EXPECT_EQ(outside(), before);
+}
+
+/// Files that stand where the game writes, or that take a save's place while it runs. Each is met by two games of a
+/// player who owns the save folder but nothing that another left in it, and nothing outside it changes.
+struct FileInTheWay {
+    const char* what;
+    /// Makes the files, beside a sound save and copy, in the save folder and outside it.
+    std::function<void(const fs::path& folder, const fs::path& outside)> prepare;
+    /// While the first game runs, before it saves.
+    std::function<void(const fs::path& folder, const fs::path& outside)> duringPlay = {};
+    /// What each game tells the player; nothing when empty.
+    const char* told = "";
+    const char* toldAgain = "";
+    /// What no notice may say.
+    const char* untold = "";
+    /// What the first game's log names.
+    const char* logged = "";
+    /// Bytes that some file in the folder holds after each game, besides the good progress.
+    std::vector<std::string> kept = {};
+    /// Whether the player may write in the save folder.
+    bool mayWrite = true;
+};
+
+const std::string kNotes = "the player's own notes";
+const std::string kLeftByRoot = "left by a game run as another user";
+/// A backup that the player brings back, and one from long ago.
+const std::string kLevel20 = saved({{"passLevel", "20"}, {"diamond", "900"}});
+const std::string kLevel10 = saved({{"passLevel", "10"}, {"diamond", "5"}});
+
+void linkToNotes(const fs::path& outside, const fs::path& link) {
+    writeFile(outside / "notes.txt", kNotes);
+    fs::create_symlink(outside / "notes.txt", link);
+}
+
+/// As `mv` would, by a player who may not write the file that stands there.
+void putInPlace(const fs::path& file, const std::string& bytes) {
+    writeFile(fs::path(file) += ".new", bytes);
+    fs::rename(fs::path(file) += ".new", file);
+}
+
+void replaceByLink(const fs::path& file, const fs::path& target) {
+    fs::remove(file);
+    fs::create_symlink(target, file);
+}
+
+/// A pipe outside that anyone may read, as a pipe to a program would be.
+void makeOpenPipe(const fs::path& file) {
+    makePipe(file);
+    fs::permissions(file, fs::perms::others_read | fs::perms::group_read, fs::perm_options::add);
+}
+
+void forbidAll(const fs::path& file) {
+    fs::permissions(file, fs::perms::none);
+}
+
+const FileInTheWay kFilesInTheWay[] = {
+    // Left at the names that the game's temporary files once had, as by a game killed while it wrote or an attacker.
+    {.what = "a stale scratch file of the save that is a link to a file outside",
+     .prepare = [](const fs::path& folder,
+                   const fs::path& outside) { linkToNotes(outside, folder / (std::string(kSave) + ".tmp")); },
+     .kept = {kNotes}},
+    {.what = "a stale scratch file of the copy kept at the start that is a link to a file outside",
+     .prepare = [](const fs::path& folder,
+                   const fs::path& outside) { linkToNotes(outside, folder / (std::string(kStart) + ".tmp")); },
+     .kept = {kNotes}},
+    {.what = "a stale scratch file of the copy that is a link to a file outside",
+     .prepare = [](const fs::path& folder,
+                   const fs::path& outside) { linkToNotes(outside, folder / (std::string(kCopy) + ".tmp")); },
+     .kept = {kNotes}},
+    {.what = "a stale scratch file that the player may not write",
+     .prepare =
+         [](const fs::path& folder, const fs::path&) {
+             // Root's, or else the player's own without the right to write it.
+             writeFile(folder / (std::string(kSave) + ".tmp"), kLeftByRoot);
+             if (!isRoot())
+                 fs::permissions(folder / (std::string(kSave) + ".tmp"), fs::perms::owner_read);
+         },
+     .kept = {kLeftByRoot}},
+    {.what = "another program's file that no one may read",
+     .prepare =
+         [](const fs::path& folder, const fs::path&) {
+             writeFile(folder / "notes.json", kNotes);
+             forbidAll(folder / "notes.json");
+         }},
+    {.what = "another program's folder that no one may enter",
+     .prepare =
+         [](const fs::path& folder, const fs::path&) {
+             fs::create_directories(folder / "old.json" / "inside");
+             forbidAll(folder / "old.json");
+         }},
+    {.what = "a save that is a link to a pipe outside",
+     .prepare =
+         [](const fs::path& folder, const fs::path& outside) {
+             makeOpenPipe(outside / "pipe");
+             replaceByLink(folder / kSave, outside / "pipe");
+         },
+     .told = "Your save could not be read, so the copy before it was loaded. The file as it was is kept"},
+    {.what = "a save that is a link into a folder that is not there",
+     .prepare = [](const fs::path& folder,
+                   const fs::path& outside) { replaceByLink(folder / kSave, outside / "gone" / kSave); },
+     .told = "Your save was missing, so the copy before it was loaded.",
+     .logged = "userinfo4_6.json was in the way of a save; it is kept as userinfo4_6.json.damaged-1"},
+    {.what = "a copy that is a link to an older save outside",
+     .prepare =
+         [](const fs::path& folder, const fs::path& outside) {
+             writeFile(outside / "older.json", kLevel10);
+             replaceByLink(folder / kCopy, outside / "older.json");
+         },
+     .logged = "userinfo4_6.json.bak was in the way of a save; it is kept as userinfo4_6.json.bak.damaged-1",
+     .kept = {kLevel10}},
+    {.what = "a save replaced during play by a link to a pipe outside",
+     .prepare = [](const fs::path&, const fs::path& outside) { makeOpenPipe(outside / "pipe"); },
+     .duringPlay = [](const fs::path& folder,
+                      const fs::path& outside) { replaceByLink(folder / kSave, outside / "pipe"); },
+     .told = "Your save was changed while you played, so it is kept beside the new one."},
+    {.what = "a save replaced during play by a link to a folder outside",
+     .prepare = [](const fs::path&, const fs::path& outside) { fs::create_directories(outside / "box"); },
+     .duringPlay = [](const fs::path& folder,
+                      const fs::path& outside) { replaceByLink(folder / kSave, outside / "box"); },
+     .told = "Your save was changed while you played"},
+    {.what = "a sound save put in place during play",
+     .prepare = [](const fs::path&, const fs::path&) {},
+     .duringPlay = [](const fs::path& folder, const fs::path&) { putInPlace(folder / kSave, kLevel20); },
+     .told = "Your save was changed while you played, so it is kept beside the new one.",
+     .kept = {kLevel20}},
+    {.what = "a damaged save put in place during play",
+     .prepare = [](const fs::path&, const fs::path&) {},
+     .duringPlay = [](const fs::path& folder, const fs::path&) { putInPlace(folder / kSave, "{"); },
+     .told = "Your save was changed while you played",
+     .kept = {"{"}},
+    {.what = "a damaged save in a folder that the player may not write",
+     .prepare = [](const fs::path& folder, const fs::path&) { writeFile(folder / kSave, "{"); },
+     .told = "Your save could not be read, so the copy before it was loaded. Your progress could not be saved.",
+     .toldAgain = "Your save could not be read, so the copy before it was loaded. Your progress could not be saved.",
+     .untold = "kept",
+     .kept = {"{"},
+     .mayWrite = false},
+};
+
+class FilesInTheWay : public Starts, public testing::WithParamInterface<FileInTheWay> {
+protected:
+    FilesInTheWay() {
+        // The player reaches the folders, and has the save folder as their own.
+        for (const fs::path& reached : {folder.path(), outside.path(), assets.path()})
+            fs::permissions(reached, fs::perms::all & ~fs::perms::group_write & ~fs::perms::others_write);
+    }
+    ~FilesInTheWay() override {
+        // So that the folders can be removed.
+        for (const auto& entry : fs::directory_iterator(folder.path()))
+            if (entry.is_directory())
+                fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
+        fs::permissions(folder.path(), fs::perms::owner_all, fs::perm_options::add);
+    }
+
+    struct Game {
+        int level = 0;
+        int diamonds = 0;
+        bool heldTheGoodProgress = false;
+        std::vector<std::string> toasts;
+        std::vector<std::string> logged;
+    };
+
+    /// One game of the player: a start, then what happens while it runs, then a save.
+    Game play(const std::function<void(const fs::path&, const fs::path&)>& duringPlay) {
+        std::istringstream lines(inAnotherProcess([&] {
+            if (!becomeAnotherPlayer())
+                return std::string("cannot become another player");
+            try {
+                start();
+                std::string got = fmt::format("{} {} {}\n", data().number(UserDataKey::PassLevel),
+                                              data().number(UserDataKey::Diamond), somethingHolds(kGood) ? 1 : 0);
+                if (duringPlay)
+                    duringPlay(folder.path(), outside.path());
+                commit();
+                for (const std::string& toast : toasts)
+                    got += "toast " + toast + "\n";
+                for (const std::string& problem : log::problems())
+                    got += "log " + problem + "\n";
+                return got;
+            } catch (const std::exception& refusal) {
+                return fmt::format("0 0 0\ntoast {}\n", refusal.what());
+            }
+        }));
+        Game game;
+        lines >> game.level >> game.diamonds >> game.heldTheGoodProgress;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.starts_with("toast "))
+                game.toasts.push_back(line.substr(6));
+            if (line.starts_with("log "))
+                game.logged.push_back(line.substr(4));
+        }
+        return game;
+    }
+
+    TempDir outside;
+};
+
+TEST_P(FilesInTheWay, AreSetAsideAndNeitherWrittenThroughNorLost) {
+    const FileInTheWay& way = GetParam();
+    writeFile(folder.path() / kSave, kGood);
+    writeFile(folder.path() / kCopy, kGood);
+    way.prepare(folder.path(), outside.path());
+    if (!way.mayWrite) {
+        readOnly(folder.path());
+    } else if (isRoot()) {
+        ASSERT_EQ(::chown(folder.path().c_str(), kNobody, kNobody), 0);
+    }
+    const std::vector<std::string> outsideBefore = listing(outside.path());
+
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first ? "the first game" : "the second game");
+        const Game game = play(first ? way.duringPlay : nullptr);
+        EXPECT_EQ(game.level, 12);
+        EXPECT_EQ(game.diamonds, 300);
+        EXPECT_TRUE(game.heldTheGoodProgress);
+        if (const char* told = first ? way.told : way.toldAgain; *told) {
+            EXPECT_THAT(game.toasts, Contains(HasSubstr(told)));
+        } else {
+            EXPECT_THAT(game.toasts, IsEmpty());
+        }
+        if (*way.untold) {
+            EXPECT_THAT(game.toasts, Each(Not(HasSubstr(way.untold))));
+        }
+        if (first && *way.logged) {
+            EXPECT_THAT(game.logged, Contains(HasSubstr(way.logged)));
+        }
+        for (const std::string& bytes : way.kept)
+            EXPECT_TRUE(somethingHolds(bytes)) << bytes;
+        EXPECT_EQ(listing(outside.path()), outsideBefore);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, FilesInTheWay, testing::ValuesIn(kFilesInTheWay),
+                         [](const auto& info) { return testName(info.param.what); });
+
+TEST_F(Starts, ASaveFolderThatIsALinkToNothingIsRefusedAsSuch) {
+    const fs::path link = folder.path() / "saves";
+    fs::create_symlink(folder.path() / "gone", link);
+    for (int start = 0; start < 2; ++start)
+        EXPECT_THAT(
+            [&] { DesktopHost(DesktopHost::Options{.saveFolder = link}); },
+            ThrowsMessage<SaveFolderError>(HasSubstr(fmt::format("{}: it is a link to {}, which leads nowhere.",
+                                                                 link.string(), (folder.path() / "gone").string()))));
+    EXPECT_EQ(fs::read_symlink(link), folder.path() / "gone");
+    EXPECT_FALSE(fs::exists(folder.path() / "gone"));
 }
 
 } // namespace

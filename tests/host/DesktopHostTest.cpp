@@ -3,6 +3,7 @@
 #include "host/HostFixture.h"
 #include "host/JniDataManager.h"
 #include "host/Json.h"
+#include "support/FileSizeLimit.h"
 
 #include <cstdlib>
 
@@ -63,8 +64,10 @@ TEST_F(Desktop, ARegisteredPlayerComesBackWithIdProgressAndATrustedClock) {
 
 TEST_F(Desktop, TroubleWithASaveIsShownAndLogged) {
     restart();
-    std::filesystem::create_symlink("/dev/full", saves.path() / "userinfo4_6.json.tmp");
-    documents().commitDataToFile(kUserDocument);
+    {
+        const FileSizeLimit full;
+        documents().commitDataToFile(kUserDocument);
+    }
     EXPECT_THAT(toasts, ElementsAre(HasSubstr("could not be saved")));
     EXPECT_THAT(log::problems(), ElementsAre(HasSubstr("userinfo4_6.json")));
 }

@@ -124,8 +124,9 @@ std::string standing(const fs::path& file) {
     return type == "file" ? type + ": " + contentsOf(file) : type;
 }
 
-/// A remembered answer that is not a regular file, or a scratch name that is taken, is never read or written
-/// through: the answer is asked again and written in the folder, and whatever stood in the way outside it is as it was.
+/// A remembered answer that is not a regular file is never read or written through: it is set aside, the answer is
+/// asked again and written in the folder, and whatever a link led to outside it is as it was. What stands at the name
+/// that earlier games wrote through first is left alone.
 TEST_F(DrawingChoice, ReadsAndWritesOnlyARegularFileOfItsOwn) {
     const TempDir folder;
     const TempDir elsewhere;
@@ -151,21 +152,23 @@ TEST_F(DrawingChoice, ReadsAndWritesOnlyARegularFileOfItsOwn) {
         const char* setAside;
     } inTheWay[] = {
         {"a pipe", remembered, pipeInTheFolder, "pipe"},
-        {"a link to an endless device", remembered, linkTo("/dev/zero"), nullptr},
-        {"a link to a pipe", remembered, linkTo(pipe), nullptr},
-        {"a link to the player's file", remembered, linkTo(notes), nullptr},
+        {"a link to an endless device", remembered, linkTo("/dev/zero"), "link"},
+        {"a link to a pipe", remembered, linkTo(pipe), "link"},
+        {"a link to the player's file", remembered, linkTo(notes), "link"},
         {"a folder", remembered, folderAt, "folder"},
-        {"a scratch file that is a pipe", scratch, pipeInTheFolder, "pipe"},
-        {"a scratch file that links to a pipe", scratch, linkTo(pipe), nullptr},
-        {"a scratch file that links to the player's file", scratch, linkTo(notes), nullptr},
+        // Earlier games wrote their answer through this name first.
+        {"an old scratch name that is a pipe", scratch, pipeInTheFolder, nullptr},
+        {"an old scratch name that links to a pipe", scratch, linkTo(pipe), nullptr},
+        {"an old scratch name that links to the player's file", scratch, linkTo(notes), nullptr},
     };
     for (const auto& [what, name, put, setAside] : inTheWay) {
         fs::remove_all(remembered);
         fs::remove(scratch);
         put(name);
+        const std::string untouched = name == scratch ? typeOf(scratch) : "missing";
         EXPECT_EQ(chooseWithin(remembered, 10s), wrote) << what;
         EXPECT_EQ(standing(remembered), "file: " + answer) << what;
-        EXPECT_EQ(typeOf(scratch), "missing") << what;
+        EXPECT_EQ(typeOf(scratch), untouched) << what;
         const fs::path aside = fs::path(name) += ".damaged-1";
         EXPECT_EQ(typeOf(aside), setAside ? setAside : "missing") << what;
         EXPECT_EQ(standing(notes), "file: the player's own notes\n") << what;

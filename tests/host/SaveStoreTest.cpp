@@ -3,6 +3,7 @@
 #include "platform/desktop/SaveFiles.h"
 
 #include "host/HostFixture.h"
+#include "support/FileSizeLimit.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@ namespace vork::test {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -23,8 +25,8 @@ using testing::ThrowsMessage;
 class Saves : public testing::Test {
 protected:
     SaveStore open() {
-        return SaveStore(folder,
-                         [this](const std::string&, const std::string& detail) { complaints.push_back(detail); });
+        return SaveStore(
+            folder, [this](const std::string&, const std::string& detail) { complaints.push_back(detail); }, {"game"});
     }
 
     const StringMap older{{"level", "1"}};
@@ -85,12 +87,49 @@ TEST_F(Saves, AFileDamagedDuringPlayNeverBecomesThePreviousCopy) {
     EXPECT_EQ(readFile(folder / "game.json.damaged-1"), "damage");
 }
 
+TEST_F(Saves, AFileChangedDuringPlayIsKeptAsideOnceThoughTheSavesAfterItFail) {
+    SaveStore store = open();
+    store.save("game", older);
+    writeFile(file, "changed");
+    {
+        const FileSizeLimit full;
+        store.save("game", newer);
+        store.save("game", newer);
+    }
+    store.save("game", newer);
+    EXPECT_THAT(complaints, ElementsAre(HasSubstr("is not the file that this game last loaded or saved"),
+                                        HasSubstr("File too large"), HasSubstr("File too large")));
+    EXPECT_EQ(readFile(folder / "game.json.damaged-1"), "changed");
+    EXPECT_FALSE(fs::exists(folder / "game.json.damaged-2"));
+    EXPECT_EQ(readFile(file), "{\"level\":\"2\"}\n");
+}
+
+TEST_F(Saves, AGameKilledAfterItKeptTheCopyLeavesNothingInTheWayOfTheNext) {
+    log::clearProblems();
+    open().save("game", older);
+    // The copy is already the save, as the game made it just before it was killed.
+    fs::remove(folder / "game.json.bak");
+    fs::create_hard_link(file, folder / "game.json.bak");
+    open().save("game", newer);
+    open().save("game", newer);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::ranges::sort(names);
+    EXPECT_THAT(names, ElementsAre("game.json", "game.json.bak"));
+    EXPECT_EQ(readFile(folder / "game.json.bak"), "{\"level\":\"2\"}\n");
+    EXPECT_THAT(log::problems(), IsEmpty());
+}
+
 TEST_F(Saves, AFullDiskIsReportedAndLosesNothing) {
     SaveStore store = open();
     store.save("game", older);
-    fs::create_symlink("/dev/full", folder / "game.json.tmp");
-    store.save("game", newer);
-    EXPECT_THAT(complaints, ElementsAre(HasSubstr(file.string() + ": No space left")));
+    {
+        const FileSizeLimit full;
+        store.save("game", newer);
+    }
+    EXPECT_THAT(complaints, ElementsAre(AllOf(HasSubstr("cannot save " + file.string() + ": File too large"),
+                                              HasSubstr("game.json.tmp"))));
     EXPECT_EQ(store.load("game"), older);
 }
 

@@ -17,7 +17,6 @@
 namespace vork {
 namespace {
 
-constexpr char kSettings[] = "settings";
 constexpr char kNoPhoneNotice[] = "There is no support line for this edition of Vork.";
 constexpr char kNoFeedbackNotice[] = "Vork plays offline, so feedback cannot be sent from here.";
 
@@ -61,7 +60,7 @@ std::filesystem::path DesktopHost::defaultSaveFolder() {
 
 settings::Values DesktopHost::loadSettings() {
     settings::Values values;
-    for (const auto& [key, value] : store->load(kSettings).value_or(StringMap{}))
+    for (const auto& [key, value] : store->load(kSettingsDocument).value_or(StringMap{}))
         values[key] = std::stoi(value);
     return values;
 }
@@ -70,7 +69,7 @@ void DesktopHost::saveSettings(const settings::Values& values) {
     StringMap members;
     for (const auto& [key, value] : values)
         members[key] = std::to_string(value);
-    store->save(kSettings, members);
+    store->save(kSettingsDocument, members);
 }
 
 Value DesktopHost::call(HostMethod method, const HostArguments& arguments) {

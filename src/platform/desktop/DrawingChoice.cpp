@@ -174,27 +174,14 @@ std::optional<Drawing> recall(const fs::path& remembered, const std::string& key
     return std::nullopt;
 }
 
-/// Written whole under a name of its own and then put in place, so that a reader never sees half of it. Nothing is
-/// written through a link: one in the way is replaced, never what it leads to, and a folder or special file is set
-/// aside. Losing the answer only costs a question.
+/// Written as the saves are, whole under a name of its own and then put in place, so that a reader never sees half of
+/// it, and never through a link: anything but a regular file in the way is set aside. Losing the answer only costs a
+/// question.
 void remember(const fs::path& remembered, const std::string& text) {
-    const fs::path fresh = fs::path(remembered) += ".new";
-    std::error_code error;
     try {
-        saves::clearWay(fresh);
-        // What is left is one of ours that a game did not finish, or a link.
-        fs::remove(fresh, error);
-        const int out = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (out < 0)
-            return;
-        const bool written = ::write(out, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-        if (::close(out) == 0 && written) {
-            saves::clearWay(remembered);
-            fs::rename(fresh, remembered);
-        }
+        saves::replaceWith(remembered, text);
     } catch (const fs::filesystem_error&) {
     }
-    fs::remove(fresh, error);
 }
 
 } // namespace

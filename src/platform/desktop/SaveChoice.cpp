@@ -32,7 +32,6 @@ constexpr char kCopyNotice[] = "The copy before {} could not be read.";
 constexpr char kStartNotice[] = "The copy of {} kept when the last game began could not be read.";
 constexpr char kCopyName[] = "the copy before it";
 constexpr char kStartName[] = "the copy kept when the last game began";
-constexpr char kKeptNotice[] = " The file as it was is kept beside the save.";
 
 std::optional<std::string> mendPlayerAmount(const std::string& member, const std::string& text) {
     const UserKey* key = findStorageKey(member);
@@ -117,7 +116,7 @@ std::string noticeOf(const Rules& rules, const Choice& choice, const Judged& sav
     using Source = Choice::Source;
     const std::string& title = rules.title;
     const bool keptSome = choice.setAsideSave || choice.setAsideCopy || choice.setAsideStart;
-    const std::string kept = keptSome ? kKeptNotice : "";
+    const std::string kept(keptSome ? kKeptNotice : "");
     if (save.verdict == Verdict::Sound) {
         std::string notice = choice.setAsideCopy ? fmt::format(kCopyNotice, title) : "";
         if (choice.setAsideStart)

@@ -58,6 +58,9 @@ struct Judged {
 
 Judged judge(const Rules& rules, const Found& file);
 
+/// How a notice ends when a file is set aside.
+inline constexpr std::string_view kKeptNotice = " The file as it was is kept beside the save.";
+
 struct Choice {
     enum class Source { Nothing, Save, Copy, Start };
     Source source = Source::Nothing;

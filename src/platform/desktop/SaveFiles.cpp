@@ -1,5 +1,7 @@
 #include "platform/desktop/SaveFiles.h"
 
+#include "engine/base/Log.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,7 +9,9 @@
 #include <fmt/core.h>
 
 #include <cerrno>
-#include <memory>
+#include <functional>
+#include <random>
+#include <string_view>
 
 namespace vork::saves {
 namespace {
@@ -52,8 +56,61 @@ fs::path freeAsideName(const fs::path& file) {
             return name;
 }
 
-/// Gives `to` the bytes of `file`: a second name for the same file where the system allows one and `file` is no link
-/// (a link would change with the file it leads to), or else a copy, written to the disk.
+/// A name beside the file that no other write has used, so that nothing is in its way, not even what a game that was
+/// killed while it wrote left behind.
+fs::path scratchBeside(const fs::path& file) {
+    std::random_device random;
+    return fs::path(file) += fmt::format(".tmp-{:08x}{:08x}", random(), random());
+}
+
+/// Sets aside whatever stands at the name, and says so in the log.
+void moveOutOfTheWay(const fs::path& file) {
+    std::error_code unreachable;
+    if (!fs::exists(fs::symlink_status(file, unreachable)))
+        return;
+    const fs::path aside = setAside(file);
+    log::problem(
+        fmt::format("{} was in the way of a save; it is kept as {}", file.string(), aside.filename().string()));
+}
+
+void writeAll(const Handle& handle, std::string_view bytes, const fs::path& file) {
+    while (!bytes.empty()) {
+        const ssize_t count = ::write(handle.get(), bytes.data(), bytes.size());
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            throw fs::filesystem_error("cannot write", file, lastError());
+        bytes.remove_prefix(static_cast<std::size_t>(count));
+    }
+}
+
+/// Makes the file, which must be new, with what `fill` writes into it, and returns once that is on the disk.
+void makeNew(const fs::path& file, const std::function<void(const Handle&)>& fill) {
+    const auto fillDurably = [&](const Handle& handle) {
+        fill(handle);
+        if (::fsync(handle.get()) != 0)
+            throw fs::filesystem_error("cannot write", file, lastError());
+    };
+    // A file with no name until it is whole on the disk, so that a game killed while it writes leaves no part of it.
+    const fs::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    if (const Handle unnamed(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666)); unnamed.get() >= 0) {
+        fillDurably(unnamed);
+        const std::string self = fmt::format("/proc/self/fd/{}", unnamed.get());
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, file.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            return;
+        // Without /proc the file cannot be given its name.
+        if (errno != ENOENT)
+            throw fs::filesystem_error("cannot make", file, lastError());
+    }
+    // The file system keeps no files without names.
+    const Handle named(::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (named.get() < 0)
+        throw fs::filesystem_error("cannot make", file, lastError());
+    fillDurably(named);
+}
+
+/// Gives `to`, a free name, the bytes of `file`: a second name for the same file where the system allows one and `file`
+/// is no link (a link would change with the file it leads to), or else a copy, written to the disk.
 void linkOrCopy(const fs::path& file, const fs::path& to) {
     std::error_code noHardLinks;
     std::error_code unreachable;
@@ -63,9 +120,34 @@ void linkOrCopy(const fs::path& file, const fs::path& to) {
         fs::create_hard_link(file, to, noHardLinks);
     if (!noHardLinks)
         return;
-    fs::copy_file(file, to);
-    if (const Handle handle(::open(to.c_str(), O_RDONLY | O_CLOEXEC)); handle.get() < 0 || ::fsync(handle.get()) != 0)
+    const Handle from(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (from.get() < 0)
         throw fs::filesystem_error("cannot copy", file, to, lastError());
+    makeNew(to, [&](const Handle& copy) {
+        for (char chunk[kChunk];;) {
+            const ssize_t count = ::read(from.get(), chunk, sizeof chunk);
+            if (count < 0 && errno == EINTR)
+                continue;
+            if (count < 0)
+                throw fs::filesystem_error("cannot copy", file, to, lastError());
+            if (count == 0)
+                return;
+            writeAll(copy, {chunk, static_cast<std::size_t>(count)}, to);
+        }
+    });
+}
+
+/// The file that a symbolic link leads to, through any links after it; the link itself when they lead round.
+fs::path linkTarget(const fs::path& file) {
+    fs::path target = file;
+    std::error_code unreachable;
+    for (int step = 0; step < kLongestLinkChain && fs::is_symlink(fs::symlink_status(target, unreachable)); ++step) {
+        const fs::path next = fs::read_symlink(target, unreachable);
+        if (unreachable)
+            return file;
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return fs::is_symlink(fs::symlink_status(target, unreachable)) ? file : target;
 }
 
 } // namespace
@@ -105,11 +187,11 @@ Found read(const fs::path& file) {
     }
 }
 
-void writeDurably(const fs::path& file, const std::string& bytes) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::fopen(file.c_str(), "wb"), std::fclose);
-    if (!out || std::fwrite(bytes.data(), 1, bytes.size(), out.get()) != bytes.size() || std::fflush(out.get()) != 0 ||
-        ::fsync(::fileno(out.get())) != 0)
-        throw fs::filesystem_error("cannot write", file, lastError());
+void replaceWith(const fs::path& file, const std::string& bytes) {
+    const fs::path scratch = scratchBeside(file);
+    makeNew(scratch, [&](const Handle& handle) { writeAll(handle, bytes, scratch); });
+    clearWay(file);
+    fs::rename(scratch, file);
 }
 
 fs::path setAside(const fs::path& file) {
@@ -130,32 +212,37 @@ fs::path keepAside(const fs::path& file) {
 }
 
 void keepAsCopy(const fs::path& file, const fs::path& copy) {
-    const fs::path fresh = fs::path(copy) += ".tmp";
-    clearWay(fresh);
-    fs::remove(fresh);
-    linkOrCopy(file, fresh);
+    // A game that ended before it replaced the save left the copy as a second name for it, and to rename one name of
+    // a file onto another does nothing.
+    std::error_code unreachable;
+    if (fs::equivalent(file, copy, unreachable))
+        return;
+    const fs::path scratch = scratchBeside(copy);
+    linkOrCopy(file, scratch);
     clearWay(copy);
-    fs::rename(fresh, copy);
+    fs::rename(scratch, copy);
 }
 
 void clearWay(const fs::path& file) {
     std::error_code unreachable;
-    const fs::file_status status = fs::symlink_status(file, unreachable);
-    if (fs::exists(status) && !fs::is_regular_file(status) && !fs::is_symlink(status))
-        setAside(file);
+    if (!fs::is_regular_file(fs::symlink_status(file, unreachable)))
+        moveOutOfTheWay(file);
 }
 
-fs::path linkTarget(const fs::path& file) {
-    fs::path target = file;
+fs::path placeToWrite(const fs::path& file) {
     std::error_code unreachable;
-    for (int step = 0; step < kLongestLinkChain && fs::is_symlink(fs::symlink_status(target, unreachable)); ++step) {
-        const fs::path next = fs::read_symlink(target, unreachable);
-        if (unreachable)
-            return file;
-        target = next.is_absolute() ? next : target.parent_path() / next;
+    if (!fs::is_symlink(fs::symlink_status(file, unreachable))) {
+        clearWay(file);
+        return file;
     }
-    // A circle of links is replaced by the save.
-    return fs::is_symlink(fs::symlink_status(target, unreachable)) ? file : target;
+    // A save that is a link, into a synced folder say, is written where it leads.
+    const fs::path target = linkTarget(file);
+    const fs::file_status there = fs::symlink_status(target, unreachable);
+    const bool isFree = !fs::exists(there) && fs::is_directory(fs::status(target.parent_path(), unreachable));
+    if (target != file && (fs::is_regular_file(there) || isFree))
+        return target;
+    moveOutOfTheWay(file);
+    return file;
 }
 
 void syncFolder(const fs::path& folder) {

@@ -21,8 +21,10 @@ inline constexpr std::uintmax_t kLargestSave = 32 << 20;
 /// A special file, a folder or a larger file is unfit and not read. Throws `SaveUnreadableError`.
 Found read(const std::filesystem::path& file);
 
-/// Returns once the bytes are on the disk. Throws `std::filesystem::filesystem_error`.
-void writeDurably(const std::filesystem::path& file, const std::string& bytes);
+/// Replaces the file at once by a new one that holds the bytes, once they are on the disk. The new file is made beside
+/// it under a name of its own, and anything but a regular file at the name is set aside: nothing is ever written
+/// through. Throws `std::filesystem::filesystem_error`.
+void replaceWith(const std::filesystem::path& file, const std::string& bytes);
 
 /// Moves the file to `<file>.damaged-N`, and gives that name.
 std::filesystem::path setAside(const std::filesystem::path& file);
@@ -33,11 +35,13 @@ std::filesystem::path keepAside(const std::filesystem::path& file);
 /// Makes `copy` a second name for the file, or a copy of it on another disk, without a moment with no copy.
 void keepAsCopy(const std::filesystem::path& file, const std::filesystem::path& copy);
 
-/// A folder or special file at the name is set aside, as nothing can be written there.
+/// Anything but a regular file at the name is set aside, as nothing else is ever replaced.
 void clearWay(const std::filesystem::path& file);
 
-/// The file that a save which is a symbolic link leads to; the save itself otherwise.
-std::filesystem::path linkTarget(const std::filesystem::path& file);
+/// Where a save is to be written: where it leads when it is a symbolic link to a regular file, or to a name that is
+/// free in a folder that exists. Any other link is set aside, and so is anything else but a regular file, so that the
+/// save is written in its own place.
+std::filesystem::path placeToWrite(const std::filesystem::path& file);
 
 /// Makes the entries of the folder last, once renames are done.
 void syncFolder(const std::filesystem::path& folder);

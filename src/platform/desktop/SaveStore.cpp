@@ -1,5 +1,7 @@
 #include "platform/desktop/SaveStore.h"
 
+#include "engine/base/Log.h"
+#include "host/ResManager.h"
 #include "platform/desktop/SaveFiles.h"
 
 #include <fcntl.h>
@@ -34,11 +36,15 @@ fs::path startOf(fs::path file) {
     return file += ".start";
 }
 
-bool isSaveFile(const std::string& name) {
-    for (const char* ending : {"", ".bak", ".start"})
-        if (name.ends_with(std::string(".json") + ending) || name == std::string("settings.txt") + ending)
-            return true;
-    return false;
+/// Why the folder cannot be used, in words for the player.
+std::string whyUnusable(const fs::path& folder, const std::error_code& error) {
+    // The system says only that the link exists.
+    std::error_code unreachable;
+    for (fs::path part = folder; !part.empty() && part != part.parent_path(); part = part.parent_path())
+        if (fs::is_symlink(fs::symlink_status(part, unreachable)) && !fs::exists(fs::status(part, unreachable)))
+            return fmt::format("{} is a link to {}, which leads nowhere", part == folder ? "it" : part.string(),
+                               fs::read_symlink(part, unreachable).string());
+    return error.message();
 }
 
 /// Nothing when another game holds the lock. The system drops a lock when its process ends, however it ends; a file
@@ -50,7 +56,8 @@ std::optional<int> lockFolder(const fs::path& folder) {
     if (!error && (handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) < 0)
         error = {errno, std::generic_category()};
     if (error)
-        throw SaveFolderError(fmt::format("Cannot use the save folder {}: {}.", folder.string(), error.message()));
+        throw SaveFolderError(
+            fmt::format("Cannot use the save folder {}: {}.", folder.string(), whyUnusable(folder, error)));
     if (::flock(handle, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         ::close(handle);
         return std::nullopt;
@@ -58,9 +65,28 @@ std::optional<int> lockFolder(const fs::path& folder) {
     return handle;
 }
 
+/// The cause, and the file it concerns when that is not the save itself.
+std::string causeOf(const std::exception& error, const fs::path& file) {
+    const auto* trouble = dynamic_cast<const fs::filesystem_error*>(&error);
+    if (!trouble)
+        return error.what();
+    if (trouble->path1().empty() || trouble->path1() == file)
+        return trouble->code().message();
+    return fmt::format("{} ({})", trouble->code().message(), trouble->path1().string());
+}
+
+bool isSameFile(const saves::Found& file, const saves::Found& seen) {
+    return file.state == seen.state && file.bytes == seen.bytes;
+}
+
 } // namespace
 
-SaveStore::SaveStore(fs::path saveFolder, Complaint complaint)
+std::vector<std::string> SaveStore::gameDocuments() {
+    return {kUserDocument,    kSkillDocument,      kLevelDocument,   kPropFreqDocument,
+            kLotteryDocument, kLevelCountDocument, kSettingsDocument};
+}
+
+SaveStore::SaveStore(fs::path saveFolder, Complaint complaint, const std::vector<std::string>& documents)
     : folder(std::move(saveFolder)), complain(std::move(complaint)) {
     const std::optional<int> handle = lockFolder(folder);
     if (!handle)
@@ -69,7 +95,7 @@ SaveStore::SaveStore(fs::path saveFolder, Complaint complaint)
             folder.string()));
     folderHandle = *handle;
     try {
-        checkEverySaveReads();
+        checkEverySaveReads(documents);
     } catch (...) {
         ::close(folderHandle);
         throw;
@@ -83,6 +109,7 @@ SaveStore::~SaveStore() {
 std::optional<StringMap> SaveStore::load(const std::string& name) {
     const fs::path file = fileOf(name);
     const saves::Rules rules = saves::rulesFor(name);
+    lastSeen.erase(name);
     Judged save;
     Judged copy;
     Judged start;
@@ -113,20 +140,29 @@ std::optional<StringMap> SaveStore::load(const std::string& name) {
         if (choice.setAsideSave)
             details.push_back(setAside(file, save, choice.rewriteSave));
         if (choice.rewriteSave && holdFolder())
-            replace(name, saves::write(rules, choice.members), false);
+            replace(name, saves::write(rules, choice.members));
         if (choice.setAsideCopy)
             details.push_back(setAside(backupOf(file), copy, false));
         if (choice.setAsideStart)
             details.push_back(setAside(startOf(file), start, false));
-    } catch (const fs::filesystem_error& error) {
-        unmended = fmt::format("cannot mend the saves of {}: {}", file.string(), error.code().message());
+    } catch (const std::exception& error) {
+        unmended = fmt::format("cannot mend the saves of {}: {}", file.string(), causeOf(error, file));
     }
-    if (!choice.notice.empty())
-        tell(choice.notice, !details.empty() ? fmt::format("{}", fmt::join(details, "; "))
-                            : unmended       ? *unmended
-                                             : file.string() + " is missing; the copy takes its place");
+    // The notice says that a file is kept only once one is.
+    std::string_view notice = choice.notice;
+    if (details.empty() && notice.ends_with(saves::kKeptNotice))
+        notice.remove_suffix(saves::kKeptNotice.size());
+    if (!notice.empty())
+        tell(std::string(notice), !details.empty() ? fmt::format("{}", fmt::join(details, "; "))
+                                  : unmended       ? *unmended
+                                                   : file.string() + " is missing; the copy takes its place");
     if (unmended)
         tell(kNotSavedNotice, *unmended);
+    try {
+        lastSeen[name] = {.file = saves::read(file)};
+    } catch (const saves::SaveUnreadableError&) {
+        lastSeen.erase(name);
+    }
     if (choice.source == Source::Nothing)
         return std::nullopt;
     return choice.members;
@@ -138,12 +174,12 @@ void SaveStore::save(const std::string& name, const StringMap& members) {
     try {
         if (!holdFolder())
             return;
-        replace(name, saves::write(saves::rulesFor(name), members), !notToBeCopied.contains(name));
+        keepCurrent(name, !notToBeCopied.contains(name));
+        replace(name, saves::write(saves::rulesFor(name), members));
         notToBeCopied.erase(name);
-    } catch (const fs::filesystem_error& error) {
-        complain(kNotSavedNotice, fmt::format("cannot save {}: {}", fileOf(name).string(), error.code().message()));
     } catch (const std::exception& error) {
-        complain(kNotSavedNotice, fmt::format("cannot save {}: {}", fileOf(name).string(), error.what()));
+        complain(kNotSavedNotice,
+                 fmt::format("cannot save {}: {}", fileOf(name).string(), causeOf(error, fileOf(name))));
     }
 }
 
@@ -151,13 +187,10 @@ fs::path SaveStore::fileOf(const std::string& name) const {
     return folder / saves::rulesFor(name).file;
 }
 
-void SaveStore::checkEverySaveReads() const {
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
-        if (isSaveFile(entry.path().filename().string()))
-            saves::read(entry.path());
-    if (error)
-        throw SaveFolderError(fmt::format("Cannot use the save folder {}: {}.", folder.string(), error.message()));
+void SaveStore::checkEverySaveReads(const std::vector<std::string>& documents) const {
+    for (const std::string& name : documents)
+        for (const fs::path& file : {fileOf(name), backupOf(fileOf(name)), startOf(fileOf(name))})
+            saves::read(file);
 }
 
 std::string SaveStore::setAside(const fs::path& file, const Judged& judged, bool keepFile) {
@@ -176,12 +209,7 @@ void SaveStore::keepAtStart(const std::string& name) {
     const auto members = toKeepAtStart.find(name);
     if (members == toKeepAtStart.end())
         return;
-    const fs::path start = startOf(fileOf(name));
-    const fs::path fresh = fs::path(start) += ".tmp";
-    saves::clearWay(fresh);
-    saves::writeDurably(fresh, saves::write(saves::rulesFor(name), members->second));
-    saves::clearWay(start);
-    fs::rename(fresh, start);
+    saves::replaceWith(startOf(fileOf(name)), saves::write(saves::rulesFor(name), members->second));
     saves::syncFolder(folder);
     toKeepAtStart.erase(members);
 }
@@ -204,26 +232,42 @@ bool SaveStore::holdFolder() {
     return true;
 }
 
-void SaveStore::replace(const std::string& name, const std::string& bytes, bool mayCopy) {
-    const fs::path file = fileOf(name);
-    // A save that is a link, into a synced folder say, is written where it leads.
-    const fs::path target = saves::linkTarget(file);
-    const fs::path fresh = fs::path(target) += ".tmp";
+void SaveStore::replace(const std::string& name, const std::string& bytes) {
     keepAtStart(name);
-    saves::clearWay(fresh);
-    saves::writeDurably(fresh, bytes);
-    if (mayCopy) {
-        const Judged current = saves::judge(saves::rulesFor(name), saves::read(file));
-        if (current.verdict == Verdict::Sound) {
-            saves::keepAsCopy(target, backupOf(file));
-        } else if (current.verdict != Verdict::Missing) {
-            complain(kChangedNotice, setAside(file, current, true));
-        }
-    }
-    fs::rename(fresh, target);
+    const fs::path target = saves::placeToWrite(fileOf(name));
+    saves::replaceWith(target, bytes);
     saves::syncFolder(target.parent_path());
     if (target.parent_path() != folder)
         saves::syncFolder(folder);
+    lastSeen[name] = {.file = {.state = saves::Found::State::Present, .bytes = bytes}};
+}
+
+void SaveStore::keepCurrent(const std::string& name, bool mayCopy) {
+    const fs::path file = fileOf(name);
+    const saves::Found current = saves::read(file);
+    const auto seen = lastSeen.find(name);
+    const bool isKnown = seen != lastSeen.end();
+    const bool changed = isKnown && !isSameFile(current, seen->second.file);
+    if (current.state == saves::Found::State::Missing || (isKnown && !changed && seen->second.isKept))
+        return;
+    const Judged judged = saves::judge(saves::rulesFor(name), current);
+    if (changed) {
+        const fs::path aside = saves::keepAside(file);
+        complain(kChangedNotice, fmt::format("{} is not the file that this game last loaded or saved. It is kept as {}",
+                                             file.string(), aside.filename().string()));
+    } else if (judged.verdict != Verdict::Sound) {
+        const std::string detail = setAside(file, judged, true);
+        // One that was loaded so, and could not be set aside then, has been told of.
+        if (isKnown)
+            log::problem(detail);
+        else
+            complain(kChangedNotice, detail);
+    } else {
+        if (mayCopy)
+            saves::keepAsCopy(file, backupOf(file));
+        return;
+    }
+    lastSeen[name] = {.file = current, .isKept = true};
 }
 
 } // namespace vork

@@ -20,18 +20,27 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The name under which the desktop host keeps its own settings in the store.
+inline constexpr char kSettingsDocument[] = "settings";
+
 /// Documents as files in one folder, which it locks against other games. `<name>.json` is only ever replaced whole,
 /// by a file that is already on the disk, and the sound one before it stays as `<name>.json.bak`; the document as the
 /// game began with it stays as `<name>.json.start` until the next game begins. A file that is not
-/// sound is kept aside as `<name>.json.damaged-N`, so nothing of the player's is overwritten or deleted.
+/// sound is kept aside as `<name>.json.damaged-N`, so nothing of the player's is overwritten or deleted; so is a file
+/// that was put in the place of a save while the game ran.
 class SaveStore {
 public:
     /// Told of trouble: a line for the player, and one that names the file and the cause.
     using Complaint = std::function<void(const std::string& notice, const std::string& detail)>;
 
-    /// Throws `SaveFolderError`, and `saves::SaveUnreadableError` when the system will not let a save be read.
+    /// The documents that the game keeps.
+    static std::vector<std::string> gameDocuments();
+
+    /// Throws `SaveFolderError`, and `saves::SaveUnreadableError` when the system will not let a file of one of the
+    /// documents be read. Other files in the folder are not the store's concern.
     SaveStore(
-        std::filesystem::path folder, Complaint complain = [](const std::string&, const std::string&) {});
+        std::filesystem::path folder, Complaint complain = [](const std::string&, const std::string&) {},
+        const std::vector<std::string>& documents = gameDocuments());
     ~SaveStore();
     SaveStore(const SaveStore&) = delete;
     SaveStore& operator=(const SaveStore&) = delete;
@@ -46,7 +55,7 @@ public:
 
 private:
     std::filesystem::path fileOf(const std::string& name) const;
-    void checkEverySaveReads() const;
+    void checkEverySaveReads(const std::vector<std::string>& documents) const;
     /// Tells what was wrong, and where the file is kept.
     std::string setAside(const std::filesystem::path& file, const saves::Judged& judged, bool keepFile);
     /// Tells the player, with what the loads before told, as one notice replaces another on the screen.
@@ -55,7 +64,10 @@ private:
     void keepAtStart(const std::string& name);
     /// False when another game has taken the folder over.
     bool holdFolder();
-    void replace(const std::string& name, const std::string& bytes, bool mayCopy);
+    void replace(const std::string& name, const std::string& bytes);
+    /// Keeps aside the file at the document's name that is not to be replaced: one not sound, or not the one that
+    /// this game last loaded or saved. Otherwise it becomes the copy, if it may.
+    void keepCurrent(const std::string& name, bool mayCopy);
 
     std::filesystem::path folder;
     Complaint complain;
@@ -66,6 +78,13 @@ private:
     /// Documents loaded since the store was opened, and those to be kept as they began before they are first saved.
     std::set<std::string> loaded;
     std::map<std::string, StringMap> toKeepAtStart;
+    struct Seen {
+        saves::Found file;
+        /// Kept aside already, by a save that then failed.
+        bool isKept = false;
+    };
+    /// What the file of each document held when this game last loaded, saved or kept it.
+    std::map<std::string, Seen> lastSeen;
     /// What the loads have told the player.
     std::vector<std::string> toldAtStart;
     /// Another game took the folder over.
