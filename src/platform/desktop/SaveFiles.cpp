@@ -73,6 +73,20 @@ void moveOutOfTheWay(const fs::path& file) {
         fmt::format("{} was in the way of a save; it is kept as {}", file.string(), aside.filename().string()));
 }
 
+/// Hands what is left of the file to `take` a chunk at a time, until the file ends or `take` wants no more. False when
+/// the system would not read it, with the cause in `errno`.
+bool readChunks(const Handle& handle, const std::function<bool(std::string_view chunk)>& take) {
+    for (char chunk[kChunk];;) {
+        const ssize_t count = ::read(handle.get(), chunk, sizeof chunk);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return count == 0;
+        if (!take({chunk, static_cast<std::size_t>(count)}))
+            return true;
+    }
+}
+
 void writeAll(const Handle& handle, std::string_view bytes, const fs::path& file) {
     while (!bytes.empty()) {
         const ssize_t count = ::write(handle.get(), bytes.data(), bytes.size());
@@ -124,16 +138,12 @@ void linkOrCopy(const fs::path& file, const fs::path& to) {
     if (from.get() < 0)
         throw fs::filesystem_error("cannot copy", file, to, lastError());
     makeNew(to, [&](const Handle& copy) {
-        for (char chunk[kChunk];;) {
-            const ssize_t count = ::read(from.get(), chunk, sizeof chunk);
-            if (count < 0 && errno == EINTR)
-                continue;
-            if (count < 0)
-                throw fs::filesystem_error("cannot copy", file, to, lastError());
-            if (count == 0)
-                return;
-            writeAll(copy, {chunk, static_cast<std::size_t>(count)}, to);
-        }
+        const bool readAll = readChunks(from, [&](std::string_view chunk) {
+            writeAll(copy, chunk, to);
+            return true;
+        });
+        if (!readAll)
+            throw fs::filesystem_error("cannot copy", file, to, lastError());
     });
 }
 
@@ -173,18 +183,15 @@ Found read(const fs::path& file) {
         return unfit(fmt::format("It holds {} bytes, more than any save.", about.st_size));
 
     Found found{.state = Found::State::Present};
-    for (char chunk[kChunk];;) {
-        const ssize_t count = ::read(handle.get(), chunk, sizeof chunk);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            refuse(file);
-        if (count == 0)
-            return found;
-        found.bytes.append(chunk, static_cast<std::size_t>(count));
-        if (found.bytes.size() > kLargestSave)
-            return unfit("It grew past the size of any save while it was read.");
-    }
+    bool grew = false;
+    const bool readAll = readChunks(handle, [&](std::string_view chunk) {
+        found.bytes.append(chunk);
+        grew = found.bytes.size() > kLargestSave;
+        return !grew;
+    });
+    if (!readAll)
+        refuse(file);
+    return grew ? unfit("It grew past the size of any save while it was read.") : found;
 }
 
 void replaceWith(const fs::path& file, const std::string& bytes) {
