@@ -115,18 +115,18 @@ std::string capitalised(std::string text) {
 std::string noticeOf(const Rules& rules, const Choice& choice, const Judged& save, const Judged& chosen) {
     using Source = Choice::Source;
     const std::string& title = rules.title;
-    const bool keptSome = choice.setAsideSave || choice.setAsideCopy || choice.setAsideStart;
-    const std::string kept(keptSome ? kKeptNotice : "");
     if (save.verdict == Verdict::Sound) {
         std::string notice = choice.setAsideCopy ? fmt::format(kCopyNotice, title) : "";
         if (choice.setAsideStart)
             notice += (notice.empty() ? "" : " ") + fmt::format(kStartNotice, title);
-        return notice.empty() ? "" : notice + kept;
+        return notice;
     }
     if (choice.source == Source::Save)
-        return fmt::format(kRepairedNotice, title) + kept;
-    if (choice.source == Source::Nothing)
-        return keptSome ? fmt::format(kLostNotice, capitalised(title), rules.afresh) + kept : "";
+        return fmt::format(kRepairedNotice, title);
+    if (choice.source == Source::Nothing) {
+        const bool keptSome = choice.setAsideSave || choice.setAsideCopy || choice.setAsideStart;
+        return keptSome ? fmt::format(kLostNotice, capitalised(title), rules.afresh) : "";
+    }
     const char* why = save.verdict == Verdict::Missing    ? kMissingNotice
                       : save.verdict == Verdict::Repaired ? kFurtherCopyNotice
                                                           : kRestoredNotice;
@@ -136,7 +136,7 @@ std::string noticeOf(const Rules& rules, const Choice& choice, const Judged& sav
     const char* copyName = choice.source == Source::Start ? kStartName : kCopyName;
     return fmt::format(fmt::runtime(why), save.verdict == Verdict::Repaired ? title : capitalised(title), copyName,
                        further) +
-           (chosen.verdict == Verdict::Repaired ? " Some of its values have been mended." : "") + kept;
+           (chosen.verdict == Verdict::Repaired ? " Some of its values have been mended." : "");
 }
 
 /// Lines of a name and a whole number, as `json::read` gives members: a line of another kind is skipped.

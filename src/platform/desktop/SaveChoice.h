@@ -58,9 +58,6 @@ struct Judged {
 
 Judged judge(const Rules& rules, const Found& file);
 
-/// How a notice ends when a file is set aside.
-inline constexpr std::string_view kKeptNotice = " The file as it was is kept beside the save.";
-
 struct Choice {
     enum class Source { Nothing, Save, Copy, Start };
     Source source = Source::Nothing;
@@ -74,7 +71,8 @@ struct Choice {
     bool rewriteSave = false;
     /// Whether the save, once chosen, may become the previous copy: only a sound and unrepaired one may.
     bool saveMayBeCopied = true;
-    /// For the player, in plain words; empty when there is nothing to tell.
+    /// For the player, in plain words; empty when there is nothing to tell. Whoever sets the files aside says that
+    /// they are kept.
     std::string notice;
 };
 

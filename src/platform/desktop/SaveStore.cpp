@@ -25,6 +25,8 @@ using Verdict = Judged::Verdict;
 constexpr char kNotSavedNotice[] = "Your progress could not be saved. Check the disk and the save folder.";
 constexpr char kChangedNotice[] = "Your save was changed while you played, so it is kept beside the new one.";
 constexpr char kUnreadableNotice[] = "Your save could not be read, so this game will save nothing.";
+/// How a notice ends once a file is set aside.
+constexpr char kKeptNotice[] = " The file as it was is kept beside the save.";
 constexpr char kTakenNotice[] = "Another game now uses the save folder, so this one saves nothing more.";
 
 fs::path backupOf(fs::path file) {
@@ -149,13 +151,11 @@ std::optional<StringMap> SaveStore::load(const std::string& name) {
         unmended = fmt::format("cannot mend the saves of {}: {}", file.string(), causeOf(error, file));
     }
     // The notice says that a file is kept only once one is.
-    std::string_view notice = choice.notice;
-    if (details.empty() && notice.ends_with(saves::kKeptNotice))
-        notice.remove_suffix(saves::kKeptNotice.size());
+    const std::string notice = details.empty() || choice.notice.empty() ? choice.notice : choice.notice + kKeptNotice;
     if (!notice.empty())
-        tell(std::string(notice), !details.empty() ? fmt::format("{}", fmt::join(details, "; "))
-                                  : unmended       ? *unmended
-                                                   : file.string() + " is missing; the copy takes its place");
+        tell(notice, !details.empty() ? fmt::format("{}", fmt::join(details, "; "))
+                     : unmended       ? *unmended
+                                      : file.string() + " is missing; the copy takes its place");
     if (unmended)
         tell(kNotSavedNotice, *unmended);
     try {
