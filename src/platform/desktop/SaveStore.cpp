@@ -250,12 +250,11 @@ void SaveStore::keepCurrent(const std::string& name, bool mayCopy) {
     const bool changed = isKnown && !isSameFile(current, seen->second.file);
     if (current.state == saves::Found::State::Missing || (isKnown && !changed && seen->second.isKept))
         return;
-    const Judged judged = saves::judge(saves::rulesFor(name), current);
     if (changed) {
         const fs::path aside = saves::keepAside(file);
         complain(kChangedNotice, fmt::format("{} is not the file that this game last loaded or saved. It is kept as {}",
                                              file.string(), aside.filename().string()));
-    } else if (judged.verdict != Verdict::Sound) {
+    } else if (const Judged judged = saves::judge(saves::rulesFor(name), current); judged.verdict != Verdict::Sound) {
         const std::string detail = setAside(file, judged, true);
         // One that was loaded so, and could not be set aside then, has been told of.
         if (isKnown)
