@@ -440,17 +440,8 @@ protected:
         fs::create_symlink("notes.txt", folder.path() / "notes.link");
     }
 
-    /// Each thing outside the save folder: its name, its type and its bytes.
-    std::vector<std::string> outside() const {
-        std::vector<std::string> things;
-        for (const auto& entry : fs::directory_iterator(folder.path()))
-            if (entry.path() != saveFolder)
-                things.push_back(fmt::format("{} {} {}", entry.path().filename().string(),
-                                             static_cast<int>(entry.symlink_status().type()),
-                                             entry.is_regular_file() ? readFile(entry.path()) : ""));
-        std::ranges::sort(things);
-        return things;
-    }
+    /// Each thing beside the save folder, and the folder itself: its name, its type and its bytes.
+    std::vector<std::string> outside() const { return listing(folder.path()); }
 
     /// The player's values as the game holds them, and as its save then holds them.
     void expectValues(const StringMap& values) const {
