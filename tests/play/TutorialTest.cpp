@@ -272,6 +272,8 @@ TEST_F(TutorialTest, Level12TeachesTheColourlessBullet) {
     game->chain({{5, 3}});
     game->chain({{6, 3}});
     read(2);
+    // Only the hand's way will do: the same eleven from the other end are refused.
+    refuses({wave.rbegin(), wave.rend()});
     refuses({wave.begin(), wave.end() - 1});
     clears(wave);
     EXPECT_EQ(game->value("prop_change_num"), "1");
