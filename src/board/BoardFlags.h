@@ -21,7 +21,7 @@ struct BoardFlags {
     bool firstTapTip = false;
     /// The new prop waits to be applied to the tip's cell.
     bool applyTip = false;
-    /// The tip's chain has yet to be drawn, and no other will do.
+    /// The tip's chain has yet to be drawn, and the props that came before keep still.
     bool chainTip = false;
 
     bool isTipShowing() const { return isShowNewFirstHelp || propTip; }

@@ -263,8 +263,13 @@ TEST_F(TutorialTest, Level8TeachesRemoveOneEvenAfterAnAbandonedTry) {
     expectFinished(8, "108");
 }
 
+/// The chain that level 12's hand draws, from (4,2).
+const Cells kWave{{4, 2}, {4, 3}, {4, 4}, {5, 4}, {6, 4}, {6, 3}, {6, 2}, {7, 2}, {8, 2}, {8, 3}, {8, 4}};
+const Cells kWaveBack{kWave.rbegin(), kWave.rend()};
+/// From the same end, but across from (6,3) to (5,4), leaving out (6,4).
+const Cells kShortCut{{8, 4}, {8, 3}, {8, 2}, {7, 2}, {6, 2}, {6, 3}, {5, 4}, {4, 4}, {4, 3}, {4, 2}};
+
 TEST_F(TutorialTest, Level12TeachesTheColourlessBullet) {
-    const Cells wave{{4, 2}, {4, 3}, {4, 4}, {5, 4}, {6, 4}, {6, 3}, {6, 2}, {7, 2}, {8, 2}, {8, 3}, {8, 4}};
     enter(12, {{"prop_change_num", "2"}});
     read(0);
     game->tap("daoju_3");
@@ -272,11 +277,50 @@ TEST_F(TutorialTest, Level12TeachesTheColourlessBullet) {
     game->chain({{5, 3}});
     game->chain({{6, 3}});
     read(2);
-    refuses({wave.begin(), wave.end() - 1});
-    clears(wave);
+    refuses({kWave.begin(), kWave.end() - 1});
+    clears(kWave);
     EXPECT_EQ(game->value("prop_change_num"), "1");
     expectFinished(12, "109");
 }
+
+/// A chain drawn while level 12's tip shows its long chain, and whether it ends the tip.
+struct LongChain {
+    const char* name;
+    Cells chain;
+    bool ends;
+};
+
+class LongChainTest : public TutorialTest, public testing::WithParamInterface<LongChain> {};
+
+void PrintTo(const LongChain& row, std::ostream* out) {
+    *out << row.name;
+}
+
+TEST_P(LongChainTest, Level12TakesItsLongChainByItsLengthFromAnyStart) {
+    const LongChain& row = GetParam();
+    reach(12, Stage::Chain, 1);
+    ASSERT_EQ(board().tutorialCells(), kWave);
+    EXPECT_EQ(steps(), 18);
+    if (row.ends) {
+        clears(row.chain);
+    } else {
+        game->hold(row.chain);
+        EXPECT_TRUE(board().chainCells() == row.chain) << "not drawn whole";
+        game->release();
+        EXPECT_EQ(steps(), 18);
+        drive::waitForTurn(*game);
+        EXPECT_NE(board().gameLayer()->childByTag(kHandTag), nullptr);
+        clears(kWave);
+    }
+    expectFinished(12, "109");
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Chains, LongChainTest, testing::Values(
+    LongChain{"the eleven from the other end", kWaveBack,                                 true },
+    LongChain{"ten from the other end",        {kWaveBack.begin(), kWaveBack.end() - 1}, false},
+    LongChain{"ten by a short cut",            kShortCut,                                 false}));
+// clang-format on
 
 TEST_F(TutorialTest, Level14TeachesTheSkillPropAndIgnoresAnEarlyTap) {
     enter(14);

@@ -84,7 +84,7 @@ void ChainInput::onTouchMoved(Vec2 point) {
     if (board.paused || board.flags.levelOver || drawn.pieces.empty() || appliedProp)
         return;
     GBaseSprite* piece = board.grid.getTouchSprite(point);
-    if (!piece || !board.tutorial.allowsDrag(piece->cell))
+    if (!piece)
         return;
     const bool joins = !piece->isSelect() && piece->isChainable() && piece->isSameType(drawn.type) &&
                        board.walls().allowsStep(drawn.pieces.back()->cell, piece->cell);

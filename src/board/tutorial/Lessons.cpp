@@ -114,7 +114,7 @@ Lesson bulletProp() {
                 {
                     {0, TurnStart, {Begin, TouchOn}, 0},
                     {1, PropBar, {NextStep, Close}, 1, {gap}},
-                    {2, ChainEnd, {NextStep, ShadingOff, StartHand, Close}, 2, wave},
+                    {2, ChainEnd, {NextStep, ShadingOff, StartHand, LongChain, Close}, 2, wave},
                     {3, ChainEnd, {RemoveHand, Close, Remember, EndSoon}},
                 },
             .prop = BoardProp::Bullet,

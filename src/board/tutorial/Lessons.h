@@ -30,6 +30,8 @@ enum class TipAction {
     RevealHand,
     StartHand,
     RemoveHand,
+    /// Until a chain is cleared, one shorter than the hand's path is undone, wherever it starts and goes.
+    LongChain,
     /// Any chain is allowed from now on.
     Free,
     /// Adds the lesson's code to the player's finished tutorials.
@@ -70,7 +72,7 @@ struct Lesson {
     std::optional<BoardProp> prop;
     /// The only cell that the prop may be used on.
     std::optional<Cell> propCell;
-    /// The prop's chain has to be drawn whole, and no other.
+    /// The other props keep still until the prop's chain has been drawn.
     bool strictChain = false;
     /// Lifted out of the mask when the lesson's area piece joins the chain.
     Cells raisedByArea;

@@ -4,8 +4,6 @@
 #include "data/GameDataManager.h"
 #include "shell/CommanUtil.h"
 
-#include <algorithm>
-
 namespace vork {
 namespace {
 
@@ -67,6 +65,7 @@ void Tutorial::perform(TipAction action) {
     case TipAction::RevealHand: return display.revealHand();
     case TipAction::StartHand: return display.startHand(lesson->chains.front());
     case TipAction::RemoveHand: return display.removeHelp();
+    case TipAction::LongChain: longChain = true; return;
     case TipAction::Free: free = true; return;
     case TipAction::Remember: return GameDataManager::getInstance().add(UserDataKey::GameSwitch, lesson->code);
     case TipAction::End: return takeDown();
@@ -103,6 +102,7 @@ void Tutorial::onJoining(const Piece& piece) {
 
 void Tutorial::endNewHelp(int delivered) {
     shading = true;
+    longChain = false;
     if (!prescribesChain() || delivered < std::ssize(handPath()))
         return;
     display.removeHelp();
@@ -121,17 +121,11 @@ bool Tutorial::allowsTouch(Cell cell) const {
         return true;
     if (board.flags.firstTapTip)
         return false;
-    if (board.flags.applyTip)
-        return cell == lesson->propCell;
-    return !board.flags.chainTip || cell == handPath().front();
-}
-
-bool Tutorial::allowsDrag(Cell cell) const {
-    return !lesson || !board.flags.chainTip || std::count(handPath().begin() + 1, handPath().end(), cell) > 0;
+    return !board.flags.applyTip || cell == lesson->propCell;
 }
 
 bool Tutorial::istHelpReBack(int length) const {
-    return (prescribesChain() || (lesson && board.flags.chainTip)) && length < std::ssize(handPath());
+    return (prescribesChain() || (lesson && longChain)) && length < std::ssize(handPath());
 }
 
 std::optional<BoardProp> Tutorial::wantedProp() const {

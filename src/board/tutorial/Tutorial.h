@@ -27,9 +27,8 @@ public:
     /// A lesson on chaining still waits for one of its chains.
     bool prescribesChain() const { return lesson && !lesson->prop && !free; }
     const Cells& handPath() const { return lesson->chains[chainIndex].path; }
-    /// Whether a prop lesson lets a touch begin on the cell, or a drag enter it.
+    /// Whether a prop lesson lets a touch begin on the cell.
     bool allowsTouch(Cell cell) const;
-    bool allowsDrag(Cell cell) const;
     /// Whether the lesson refuses a chain that starts on the cell, or one of that length.
     bool touchNewHelp(Cell cell) const { return prescribesChain() && cell != handPath().front(); }
     bool istHelpReBack(int length) const;
@@ -53,6 +52,8 @@ private:
     std::size_t chainIndex = 0;
     bool free = false;
     bool shading = true;
+    /// The prop's chain is taken by its length alone.
+    bool longChain = false;
 };
 
 } // namespace vork
