@@ -74,7 +74,7 @@ void GameLayer::onTouchEnded(const Touch& touch) {
 void GameLayer::onKeyReleased(KeyCode key) {
     AudioPlayer::getInstance().playSound(SoundType::ButtonClick);
     const SceneLayerType flow = CustomsManager::getInstance().getCurrScenenLayerType();
-    if (flow == SceneLayerType::Playing && key == KeyCode::Back) {
+    if (flow == SceneLayerType::Playing && (key == KeyCode::Back || key == KeyCode::Menu)) {
         PassManager::getInstance().openPause();
     } else if (flow == SceneLayerType::Lost) {
         ResManager::getInstance().commitDataToFile(kUserDocument);

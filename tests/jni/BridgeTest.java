@@ -62,8 +62,10 @@ public final class BridgeTest {
         NativeGame.touchMoved(1080, 1875);
         NativeGame.touchEnded(1080, 1875);
         NativeGame.keyReleased(NativeGame.KEY_BACK);
+        NativeGame.keyReleased(NativeGame.KEY_MENU);
         Check.equal("input",
-            List.of("showToast[began 16 853]", "showToast[moved 496 20]", "showToast[ended 496 20]", "showToast[back]"),
+            List.of("showToast[began 16 853]", "showToast[moved 496 20]", "showToast[ended 496 20]", "showToast[back]",
+                "showToast[menu]"),
             calls);
         NativeGame.shutDown();
     }

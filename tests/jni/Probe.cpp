@@ -33,7 +33,8 @@ public:
     void onTouchMoved(const vork::Touch& touch) override { echo("moved", touch); }
     void onTouchEnded(const vork::Touch& touch) override { echo("ended", touch); }
     void onKeyReleased(vork::KeyCode key) override {
-        JniDataManager::getInstance().showToast(key == vork::KeyCode::Back ? "back" : "another key");
+        const char* name = key == vork::KeyCode::Back ? "back" : key == vork::KeyCode::Menu ? "menu" : "another key";
+        JniDataManager::getInstance().showToast(name);
     }
 
 private:

@@ -8,6 +8,7 @@
 #include "support/GameTest.h"
 
 #include <gmock/gmock.h>
+#include <tuple>
 
 namespace vork::test {
 namespace {
@@ -344,6 +345,29 @@ TEST_F(TutorialTest, AShuffleBeforeTheLastChainOfLevel14LetsAnyChainEndTheTip) {
     drive::waitForTurn(*game);
     EXPECT_TRUE(drive::playMove(*game));
     expectFinished(14, "110");
+}
+
+TEST_F(TutorialTest, ThePropsCountShowsOverItsLitCopy) {
+    // The share of the count's box that its red badge takes; the copy of the icon covers nearly all of it.
+    const auto badgeShare = [](const Rect& box) {
+        Renderer renderer(480, 800);
+        renderer.drawFrame();
+        int red = 0;
+        int all = 0;
+        for (float x = box.x + 0.5f; x < box.right(); ++x)
+            for (float y = box.y + 0.5f; y < box.top(); ++y, ++all) {
+                const Color color = renderer.colorAt({x, y});
+                red += color.r > 150 && color.g < 100 && color.b < 100;
+            }
+        return static_cast<float>(red) / static_cast<float>(all);
+    };
+    for (const auto& [level, stock, shown] : {std::tuple{7, 0, "+"}, std::tuple{14, 1, "1"}}) {
+        SCOPED_TRACE(level);
+        reach(level, Stage::Asks, stock);
+        const ui::Text* count = PropManager::getInstance().countText(propIntroducedOn(level)->type);
+        EXPECT_EQ(count->text(), shown);
+        EXPECT_GT(badgeShare(count->worldBox()), 0.25f);
+    }
 }
 
 struct TipTap {

@@ -230,6 +230,17 @@ TEST_F(HallMap, TheRoleGuideAllowsNothingButTheRoleButton) {
     EXPECT_THAT(game->popups(), ElementsAre(LayerType::RoleHub));
 }
 
+TEST_F(HallMap, TheRoleButtonsDotStaysOutOfItsGuidesRing) {
+    startAt(7, {{"upgrade_guide", "0"}, {"diamond", "9000"}});
+    ASSERT_GT(data().haveRoleCanUpgrade(), 0);
+    game->wait(3);
+    EXPECT_FALSE(game->isShown("role_btn/dot"));
+
+    open("role_btn");
+    game->wait(1.5);
+    EXPECT_TRUE(game->isShown("role_btn/dot"));
+}
+
 // Offers and gifts
 
 TEST_F(HallMap, TheSaleIconGivesItsPlaceToTheFirstPurchase) {

@@ -1,4 +1,5 @@
 #include "screens/ResultFixture.h"
+#include "shell/GameConfig.h"
 
 namespace vork {
 namespace {
@@ -21,6 +22,17 @@ TEST_F(Pause, BothWaysOfContinuingReturnToPlay) {
         game->tap(button);
         EXPECT_THAT(game->popups(), IsEmpty());
     }
+    EXPECT_TRUE(drive::playMove(*game));
+}
+
+TEST_F(Pause, TheMenuKeyPausesAsTheBackKeyDoes) {
+    play(5);
+    game->menu();
+    EXPECT_THAT(game->popups(), ElementsAre(LayerType::Pause));
+    EXPECT_TRUE(GameConfig::getInstance().isPause);
+    game->menu();
+    EXPECT_THAT(game->popups(), ElementsAre(LayerType::Pause));
+    game->tap("pause_close");
     EXPECT_TRUE(drive::playMove(*game));
 }
 

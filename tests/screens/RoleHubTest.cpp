@@ -1,5 +1,6 @@
 #include "RoleScreensTest.h"
 
+#include "engine/scene/Director.h"
 #include "roles/Skill.h"
 #include "screens/common/Guide.h"
 #include "shell/LayerManager.h"
@@ -202,6 +203,41 @@ TEST_F(RoleHubTest, TheUpgradeGuidesFingerStaysOnItsButtonAndOffTheCaption) {
         EXPECT_TRUE(button.contains(hand.fingertip())) << "frame " << frame;
         EXPECT_GT(hand.worldBox().x, wordsRight) << "frame " << frame;
     }
+}
+
+TEST_F(RoleHubTest, TheUpgradeGuidesOwlLeavesTheRoseCostAndThePowerInView) {
+    startGuide({});
+    game->wait(2);
+    ASSERT_THAT(game->text("guide_text"), ::testing::EndsWith("Tap Upgrade!"));
+    const Rect dialog = game->node("guide_dialog").worldBox();
+    EXPECT_TRUE(game->node("root").worldBox().contains(dialog.center()));
+    int shown = 0;
+    for (const char* spoken : {"upPage/xiancao_icon", "upPage/xiancao_degree", "upPage/xianguo_icon",
+                               "upPage/xianguo_degree", "upPage/zuan_di", "attack_item_bg", "upPage/upgrade"})
+        if (game->isShown(spoken)) {
+            ++shown;
+            EXPECT_FALSE(dialog.intersects(game->node(spoken).worldBox())) << spoken;
+        }
+    EXPECT_GE(shown, 6);
+}
+
+TEST_F(RoleHubTest, TheWayBackGuidesHandStaysOnTheScreenAndReachesTheButton) {
+    startGuide({});
+    game->wait(2);
+    tapAndWait("upPage/upgrade", 2.5);
+    tapAndWait("close", 1.6);
+    const Rect screen = Director::instance().visibleRect();
+    const Rect back = game->node("back").worldBox();
+    bool reaches = false;
+    for (int frame = 0; frame < 60; ++frame, game->wait(1.0 / 60)) {
+        const auto& hand = dynamic_cast<const GuideHand&>(game->node("guide_hand"));
+        const Rect box = hand.worldBox();
+        EXPECT_TRUE(box.x >= screen.x && box.right() <= screen.right() && box.y >= screen.y &&
+                    box.top() <= screen.top())
+            << "frame " << frame;
+        reaches = reaches || back.contains(hand.fingertip());
+    }
+    EXPECT_TRUE(reaches);
 }
 
 TEST_F(RoleHubTest, TheFirstGatePointsAtTheYellowSkillOnce) {

@@ -152,6 +152,7 @@ constexpr Command kCommands[] = {
     {"hold", [](Harness& game, Arguments& in, Answer&) { game.hold(in.cells()); }},
     {"release", [](Harness& game, Arguments&, Answer&) { game.release(); }},
     {"back", [](Harness& game, Arguments&, Answer&) { game.back(); }},
+    {"menu", [](Harness& game, Arguments&, Answer&) { game.menu(); }},
     {"type", [](Harness& game, Arguments& in, Answer&) { game.type(in.rest()); }},
     {"background", [](Harness& game, Arguments&, Answer&) { game.background(); }},
     {"foreground", [](Harness& game, Arguments&, Answer&) { game.foreground(); }},

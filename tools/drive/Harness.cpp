@@ -210,8 +210,8 @@ void Harness::chain(const Cells& cells) {
     release();
 }
 
-void Harness::back() {
-    input().keyReleased(KeyCode::Back);
+void Harness::pressKey(KeyCode key) {
+    input().keyReleased(key);
     step();
 }
 

@@ -2,6 +2,7 @@
 
 #include "board/Cell.h"
 #include "drive/Dice.h"
+#include "engine/scene/Layer.h"
 #include "engine/ui/Widget.h"
 #include "platform/desktop/Session.h"
 #include "shell/LayerType.h"
@@ -74,7 +75,9 @@ public:
     void hold(const Cells& cells);
     /// The same, and then lets go.
     void chain(const Cells& cells);
-    void back();
+    void pressKey(KeyCode key);
+    void back() { pressKey(KeyCode::Back); }
+    void menu() { pressKey(KeyCode::Menu); }
     void type(std::string_view text);
     void background() { session->enterBackground(); }
     void foreground() { session->enterForeground(); }

@@ -11,7 +11,7 @@ struct Touch {
     Vec2 start;
 };
 
-enum class KeyCode { Back = 6, Backspace = 7, Menu = 18 };
+enum class KeyCode { Back = 6, Backspace = 7, Menu = 21 };
 
 /// The root of what the director shows. It is as large as the window.
 class Scene : public Node {

@@ -17,6 +17,8 @@ constexpr float kFirstLetterDelay = 0.25f;
 constexpr float kLetterDelay = 0.023f;
 constexpr float kOverMaskGlobalZ = 100;
 constexpr float kHandGlobalZ = kOverMaskGlobalZ + 1;
+/// A lit prop's count, over the copy of its icon and under the hand.
+constexpr float kPropCountGlobalZ = kOverMaskGlobalZ + 0.5f;
 /// The board removes the game layer's child of this tag when its tutorial ends.
 constexpr int kLightTag = 679;
 constexpr Vec2 kHandTap{-15, 20};
@@ -111,8 +113,10 @@ void NewAlert::lightGoals() {
 
 void NewAlert::onCleanup() {
     Popup::onCleanup();
-    if (lifted)
+    if (lifted) {
+        lifted->setGlobalZ(0);
         setGlobalZBelow(*lifted.get(), 0);
+    }
 }
 
 void NewAlert::lightCell(Cell cell, bool withHand) {
@@ -133,6 +137,12 @@ void NewAlert::lightProp(const Prop& prop) {
     auto* icon = add<Sprite>(prop.icon);
     icon->setPosition(point);
     icon->setScale(button->scaleX());
+    // So is its count, which the copy would cover.
+    if (ui::Text* count = PropManager::getInstance().countText(prop.type)) {
+        lifted = count;
+        count->setGlobalZ(kPropCountGlobalZ);
+        setGlobalZBelow(*count, kPropCountGlobalZ);
+    }
     Sprite* hand = addHand(point + Vec2{-3, 52});
     hand->setRotation(240);
     setNodeAnim(hand, {0, 20});

@@ -90,6 +90,10 @@ ui::Button* PropManager::button(PropType type) const {
     return slots[propOf(type).index()].button;
 }
 
+ui::Text* PropManager::countText(PropType type) const {
+    return slots[propOf(type).index()].count;
+}
+
 void PropManager::showPropNum() {
     if (!bar)
         return;

@@ -31,6 +31,8 @@ public:
     void showAnimAlert();
     /// Null outside a level.
     ui::Button* button(PropType type) const;
+    /// The stock shown on the button, or "+" for none; null outside a level.
+    ui::Text* countText(PropType type) const;
 
     std::optional<PropType> armed() const { return armedProp; }
     /// Disarms the armed prop.

@@ -194,6 +194,8 @@ void Window::handle(const SDL_Event& event) {
     case SDL_KEYUP:
         if (event.key.keysym.sym == SDLK_ESCAPE)
             input.keyReleased(KeyCode::Back);
+        else if (event.key.keysym.sym == SDLK_APPLICATION || event.key.keysym.sym == SDLK_MENU)
+            input.keyReleased(KeyCode::Menu);
         break;
     case SDL_TEXTINPUT: input.textTyped(event.text.text); break;
     default: break;

@@ -19,7 +19,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// A resizable window on the director's scene. The mouse is the finger and Escape is the back key.
+/// A resizable window on the director's scene. The mouse is the finger, Escape is the back key and the keyboard's
+/// Menu key is the menu key.
 class Window {
 public:
     /// Throws `DisplayError`. Whether OpenGL draws on a graphics card here is remembered in the file `remembered`,

@@ -29,7 +29,6 @@ void MapLayer::showNewPlayerPointPage() {
         return;
     guide = Guide::RoleButton;
     CustomsManager::getInstance().updateTempData(TempDataType::UpgradeGuideRunning, true);
-    roleButton->find("dot")->setVisible(false);
 
     const Vec2 target = roleButton->worldPosition();
     auto* spotlight = add<Spotlight>(kRoleGuideShade);
@@ -40,6 +39,7 @@ void MapLayer::showNewPlayerPointPage() {
     // Above the button and pointing down; the finger rests on the ring between bobs.
     spotlight->addHand(target + Vec2{0, 1.1f * roleButton->size().height}, -120)->bob({0, 30});
     roleSpotlight = spotlight;
+    updateSkillUpgradeStatus();
 }
 
 void MapLayer::removeNewPlayerPointPage() {

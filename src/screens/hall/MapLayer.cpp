@@ -148,6 +148,9 @@ void MapLayer::refreshMenu() {
 
 void MapLayer::updateSkillUpgradeStatus() {
     showBadge(roleButton, "update_num", GameDataManager::getInstance().haveRoleCanUpgrade());
+    // The role-button guide's ring goes round the button, and the dot would stick out of it.
+    if (roleSpotlight)
+        roleButton->find("dot")->setVisible(false);
 }
 
 void MapLayer::updataKeyInfo() {

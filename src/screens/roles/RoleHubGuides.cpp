@@ -9,6 +9,11 @@
 namespace vork {
 namespace {
 
+/// The back button sits in the corner, so the hand comes down from the upper right, where the screen has room for it,
+/// and its finger rests on the button's upper right.
+constexpr float kBackHandRotation = -90;
+constexpr Vec2 kBackFingerRest{0.3f, 0.3f};
+
 bool isGuideRunning() {
     return CustomsManager::getInstance().flag(TempDataType::UpgradeGuideRunning);
 }
@@ -47,9 +52,11 @@ void RoleUpGradeLayer::showHomeGuidePage() {
     rolePageView->setEnabled(false);
     input = Input::Leaving;
 
-    const Vec2 target = find("back")->worldPosition();
+    const Node* back = find("back");
+    const Vec2 target = back->worldPosition();
     Spotlight* guide = spotlightOn(*this, target, 0.6f);
-    guide->addHand(target + Vec2{0, 100}, -120)->bob({0, 30});
+    const Vec2 rest = target + Vec2{kBackFingerRest.x * back->size().width, kBackFingerRest.y * back->size().height};
+    guide->addHand(target, kBackHandRotation)->pointAt(rest)->bob({0, 30});
     guide->addDialog(res::guide::kDialog1, size().center())->say("guide_upgrade_tip2");
     guide->revealAfter(1.5f);
 

@@ -22,6 +22,8 @@ using enum UserDataKey;
 
 /// How far in from the upgrade button's right end the guide's finger rests.
 constexpr float kFingerFromEnd = 18;
+/// The guide's dialog stands this far above the power plaque, over the stage.
+constexpr float kDialogOverPlaque = 4;
 
 GameDataManager& data() {
     return GameDataManager::getInstance();
@@ -138,7 +140,12 @@ void RoleUpLayer::showGuideGradePage() {
     // readable under the glove.
     const Vec2 rightEnd = target + Vec2{button.width / 2 - kFingerFromEnd, 0};
     spotlight->addHand(target)->pointAt(spotlight->localToWorld(rightEnd))->bob({8, -10});
-    spotlight->addDialog(res::guide::kDialog2, size().at({0.5f, 1.0f / 3}))->say("guide_upgrade_tip");
+    // The owl speaks of roses and power: it stands over the stage, with the power below it and the rose cost in view.
+    GuideDialog* dialog = spotlight->addDialog(res::guide::kDialog2, {});
+    const float plaqueTop = find("attack_item_bg")->worldBox().top();
+    dialog->setPosition(
+        spotlight->worldToLocal({size().width / 2, plaqueTop + kDialogOverPlaque + dialog->size().height / 2}));
+    dialog->say("guide_upgrade_tip");
     spotlight->revealAfter(2.5f, [this] { upgradeButton->setTouchEnabled(true); });
     guide = spotlight;
 }

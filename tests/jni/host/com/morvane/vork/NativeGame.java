@@ -6,6 +6,7 @@ package com.morvane.vork;
  */
 public final class NativeGame {
     public static final int KEY_BACK = 6;
+    public static final int KEY_MENU = 21;
 
     private NativeGame() {}
 
