@@ -418,10 +418,12 @@ TEST_F(TutorialTest, APackPopupAtTheLastTipIsDrawnOverTheLessonWhichComesBackAft
     expectFinished(14, "110");
 }
 
+/// The other props that act at the last tip apply to a piece, which ends the tip; the shuffle moves every piece.
 TEST_F(TutorialTest, AShuffleAtTheLastTipOfLevel14LeavesTheHandOnAChainThatIsThere) {
     reach(14, Stage::Chain, 1);
     game->tap("daoju_1");
     game->wait(2);
+    EXPECT_EQ(game->value("prop_refresh_num"), "0");
     ASSERT_NE(board().gameLayer()->childByTag(kHandTag), nullptr);
     const Cells shown = board().tutorialCells();
     ASSERT_FALSE(shown.empty());

@@ -110,6 +110,8 @@ void TipDisplay::removeAll() {
 }
 
 void TipDisplay::sinkLifted() {
+    // A tip about to open would put its pointer over the popup; it opens when the popup has gone.
+    board.stage.cancel(kTipTag);
     std::vector<Node*> lifted;
     for (GBaseSprite* piece : board.grid.pieces())
         lifted.push_back(piece);

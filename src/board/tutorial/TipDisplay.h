@@ -27,7 +27,8 @@ public:
 
     void removeAll();
 
-    /// Puts what is lifted out of the mask back under it, to be lifted again once a popup over the lesson has gone.
+    /// Puts what is lifted out of the mask back under it, to be lifted again once a popup over the lesson has gone. A
+    /// tip that was about to open waits for that as well.
     void sinkLifted();
     void raiseSunk();
     bool isTipOpen() const;

@@ -130,16 +130,17 @@ void Tutorial::afterPopup() {
         display.showNewHelpLayer(*openTip, true);
 }
 
-/// A prop that moved the lesson's chain away leaves the hand on a chain that is there: its own, if that still stands,
-/// else any, where any will do; a chain that must be the lesson's own and is gone gets no hand.
+/// A prop that has broken up the lesson's chain leaves the hand on a chain that is there, and any chain will do from
+/// then on: the lesson cannot ask for one that the board no longer holds.
 void Tutorial::onBoardChanged() {
-    if (!lesson || !handShown || isDrawable(handPath()))
+    if (!lesson || !handShown)
         return;
+    if (isDrawable(handPath()))
+        return display.setNewHelpSpZ(handPath());
     display.removeHelp();
     display.lowerPieces();
     handShown = false;
-    if (board.flags.chainTip)
-        return;
+    board.flags.chainTip = false;
     if (const Cells found = findChain(board.grid, board.walls()); !found.empty())
         showHand(found);
 }
