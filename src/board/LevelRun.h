@@ -60,10 +60,10 @@ public:
 
     /// The prop that waits for a piece to be touched.
     virtual std::optional<BoardProp> armedProp() const = 0;
+    /// The prop is still locked, and so this level, which introduces it, unlocks it now.
+    virtual bool unlocksProp(BoardProp prop) const = 0;
     /// The armed prop was applied: disarm it, release its guide latch and take one from the stock.
     virtual void spendProp(BoardProp prop) = 0;
-    /// A tip that only ends when this prop is used has begun: raise an empty stock to 1 and show it.
-    virtual void ensurePropInStock(BoardProp prop) = 0;
 
     /// The board was cleared, and with it goes the step bonus.
     virtual void onBoardCleared() = 0;

@@ -202,4 +202,14 @@ Cells SpriteManager::tutorialCells() const {
     return board ? board->tutorial.wantedCells() : Cells{};
 }
 
+void SpriteManager::tutorialBehindPopup() {
+    if (board)
+        board->tutorial.behindPopup();
+}
+
+void SpriteManager::tutorialAfterPopup() {
+    if (board)
+        board->tutorial.afterPopup();
+}
+
 } // namespace vork

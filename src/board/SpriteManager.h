@@ -104,6 +104,9 @@ public:
     /// What the running tip asks for on the board: a whole chain, or the one cell for its prop. Empty while it only
     /// waits for a tap.
     Cells tutorialCells() const;
+    /// A popup opens over the running tip, or has closed, and the tip comes back.
+    void tutorialBehindPopup();
+    void tutorialAfterPopup();
 
 private:
     std::unique_ptr<Board> board;

@@ -253,12 +253,12 @@ std::optional<BoardProp> PassManager::armedProp() const {
     return PropManager::getInstance().armed();
 }
 
-void PassManager::spendProp(BoardProp prop) {
-    PropManager::getInstance().removePropNum(prop, 1);
+bool PassManager::unlocksProp(BoardProp prop) const {
+    return !propOf(prop).isUnlocked();
 }
 
-void PassManager::ensurePropInStock(BoardProp prop) {
-    PropManager::getInstance().ensureInStock(prop);
+void PassManager::spendProp(BoardProp prop) {
+    PropManager::getInstance().removePropNum(prop, 1);
 }
 
 void PassManager::onBoardCleared() {

@@ -93,8 +93,8 @@ public:
     void dealNotMatch() override;
 
     std::optional<BoardProp> armedProp() const override;
+    bool unlocksProp(BoardProp prop) const override;
     void spendProp(BoardProp prop) override;
-    void ensurePropInStock(BoardProp prop) override;
     void onBoardCleared() override;
 
 private:

@@ -99,11 +99,11 @@ public:
     }
 
     std::optional<BoardProp> armedProp() const override { return armed; }
+    bool unlocksProp(BoardProp) const override { return true; }
     void spendProp(BoardProp prop) override {
         armed.reset();
         spent.push_back(prop);
     }
-    void ensurePropInStock(BoardProp) override {}
     void onBoardCleared() override {}
 
 private:

@@ -140,8 +140,8 @@ TEST_F(PropBarTest, NothingOnTheBarReactsOnceTheLevelIsOver) {
     EXPECT_EQ(level().armedProp(), std::nullopt);
 }
 
-TEST_F(PropBarTest, ATipLendsItsPropAndAcceptsNoOther) {
-    start({{"prop_refresh_num", "2"}, {"prop_clear_num", "2"}});
+TEST_F(PropBarTest, ATipHoldsItsPropAndAcceptsNoOther) {
+    start({{"prop_refresh_num", "2"}, {"prop_clear_num", "2"}, {"prop_change_num", "1"}});
     drive::startLevel(*game, 12);
     game->wait(1);
     EXPECT_EQ(game->text("daoju_txt_3"), "1");

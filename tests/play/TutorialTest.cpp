@@ -3,10 +3,12 @@
 #include "drive/LevelPlay.h"
 #include "engine/render/Renderer.h"
 #include "level/PassManager.h"
+#include "level/popups/TutorialSteps.h"
 #include "level/props/PropManager.h"
 #include "shell/GameConfig.h"
 #include "support/GameTest.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <tuple>
 
@@ -21,6 +23,9 @@ constexpr int kMaskTag = 786;
 constexpr Vec2 kSky{240, 680};
 /// The hedge beside the board, which no lesson raises above its mask.
 constexpr Vec2 kHedge{20, 400};
+/// The stock of each prop, in the order of the bar.
+constexpr std::array<const char*, kProps.size()> kCountKeys = {"prop_refresh_num", "prop_clear_num", "prop_change_num",
+                                                               "prop_skill_num"};
 /// The shuffle that the won screen of level 6 gives.
 const StringMap kWinOfLevel6{{"prop_refresh_num", "1"}};
 
@@ -111,13 +116,15 @@ protected:
         EXPECT_TRUE(game->isOpen(LayerType::GoalAlert));
     }
 
-    /// Plays a prop tip up to the stage, with so many of each prop.
+    /// Plays a prop tip up to the stage, with so many of each prop; from the stage at which the tip's own prop has
+    /// been chosen, that prop has one more, which the tip takes.
     void reach(int level, Stage stage, int stock) {
-        const std::string count = std::to_string(stock);
-        enter(level, {{"prop_refresh_num", count},
-                      {"prop_clear_num", count},
-                      {"prop_change_num", count},
-                      {"prop_skill_num", count}});
+        StringMap saved;
+        for (const Prop& prop : kProps)
+            saved[kCountKeys[prop.index()]] = std::to_string(stock);
+        if (const Prop* taught = propIntroducedOn(level); taught && stage >= Stage::Armed)
+            saved[kCountKeys[taught->index()]] = std::to_string(stock + 1);
+        enter(level, saved);
         read(0);
         if (stage == Stage::Early)
             return;
@@ -230,40 +237,6 @@ TEST_F(TutorialTest, Level7TeachesTheRefreshProp) {
     expectFinished(7, "107");
 }
 
-TEST_F(TutorialTest, Level7WithoutAShuffleOffersAPackAndGoesOnWithIt) {
-    const auto pieces = [] {
-        std::vector<SpriteType> types;
-        for (const Cell cell : kInnerCells)
-            types.push_back(board().getSPByIndex(cell)->type);
-        return types;
-    };
-    enter(7);
-    read(0);
-    const std::vector<SpriteType> dealt = pieces();
-    game->tap("daoju_1");
-    EXPECT_EQ(game->popups(), std::vector{LayerType::PropBuy});
-    EXPECT_EQ(game->picture("flag_img"), "flag_fresh.png");
-    EXPECT_FALSE(board().flags.firstTapTip);
-    EXPECT_EQ(pieces(), dealt);
-    game->tap("assure_btn");
-    EXPECT_TRUE(game->popups().empty());
-    game->wait(2.5);
-    game->tap("daoju_1");
-    EXPECT_EQ(game->value("prop_refresh_num"), "9");
-    expectFinished(7, "107");
-}
-
-TEST_F(TutorialTest, Level8TeachesRemoveOneEvenAfterAnAbandonedTry) {
-    enter(8, {{"game_switch", ",111,112"}, {"prop_clear_num", "0"}});
-    read(0);
-    refuses({{5, 2}, {5, 3}, {5, 4}});
-    game->tap("daoju_2");
-    read(1);
-    refuses({{4, 5}});
-    clears({{5, 5}});
-    expectFinished(8, "108");
-}
-
 /// The chain that level 12's hand draws, from (4,2).
 const Cells kWave{{4, 2}, {4, 3}, {4, 4}, {5, 4}, {6, 4}, {6, 3}, {6, 2}, {7, 2}, {8, 2}, {8, 3}, {8, 4}};
 const Cells kWaveBack{kWave.rbegin(), kWave.rend()};
@@ -324,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(Chains, LongChainTest, testing::Values(
 // clang-format on
 
 TEST_F(TutorialTest, Level14TeachesTheSkillPropAndIgnoresAnEarlyTap) {
-    enter(14);
+    enter(14, {{"prop_skill_num", "1"}});
     read(0);
     game->tap("daoju_4");
     game->touch(kSky);
@@ -370,11 +343,165 @@ TEST_F(TutorialTest, ThePropsCountShowsOverItsLitCopy) {
     }
 }
 
+/// A prop lesson played from a save that holds none of its prop.
+struct NoStock {
+    int level;
+    /// The tip that asks for the prop.
+    int asks;
+    /// What the tips that follow ask for on the board.
+    std::vector<Cells> then;
+    const char* code;
+};
+
+void PrintTo(const NoStock& row, std::ostream* out) {
+    *out << "level " << row.level;
+}
+
+class NoStockTest : public TutorialTest, public testing::WithParamInterface<NoStock> {
+protected:
+    static std::vector<SpriteType> pieces() {
+        std::vector<SpriteType> types;
+        for (const Cell cell : kInnerCells)
+            types.push_back(board().getSPByIndex(cell)->type);
+        return types;
+    }
+};
+
+TEST_P(NoStockTest, ThePackPopupLendsNothingAndGivesTheTipBackUntilThePropIsTaken) {
+    const NoStock& row = GetParam();
+    const Prop& prop = *propIntroducedOn(row.level);
+    enter(row.level);
+    const std::string button = PropManager::getInstance().button(prop.type)->name();
+    read(0);
+    if (row.asks > 0) {
+        game->touch(kSky);
+        read(row.asks);
+    }
+    const std::vector<SpriteType> dealt = pieces();
+    for (const bool takes : {false, true}) {
+        SCOPED_TRACE(takes ? "taken" : "closed");
+        game->tap(button);
+        EXPECT_EQ(game->popups(), std::vector{LayerType::PropBuy});
+        EXPECT_EQ(game->picture("flag_img"), fmt::format("flag_{}.png", prop.shopWord));
+        EXPECT_EQ(prop.stock(), 0);
+        EXPECT_EQ(pieces(), dealt);
+        if (takes) {
+            game->tap("assure_btn");
+        } else {
+            game->press(game->node("close").worldBox().center());
+            game->release();
+        }
+        EXPECT_EQ(game->popups(), std::vector{LayerType::NewAlert});
+        EXPECT_EQ(GameConfig::getInstance().guideState, row.asks);
+        const TutorialStep* tip = findTutorialStep(row.level, row.asks);
+        ASSERT_NE(tip, nullptr);
+        EXPECT_EQ(tip->light, TutorialStep::kNewProp) << "the tip back does not point at the prop";
+    }
+    EXPECT_EQ(prop.stock(), prop.packSize);
+    game->tap(button);
+    for (std::size_t i = 0; i < row.then.size(); ++i) {
+        read(row.asks + 1 + static_cast<int>(i));
+        if (row.then[i].size() == 1)
+            game->chain(row.then[i]);
+        else
+            clears(row.then[i]);
+    }
+    expectFinished(row.level, row.code);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, NoStockTest,
+                         testing::Values(NoStock{7, 0, {}, "107"}, NoStock{8, 0, {{{5, 5}}}, "108"},
+                                         NoStock{12, 0, {{{6, 3}}, kWave}, "109"},
+                                         NoStock{14, 1, {{{4, 3}}, {{2, 3}, {3, 3}, {4, 3}}}, "110"}));
+
+/// The flags that hold the board for a lesson's prop come with the prop's unlocking, and so does the lesson.
+struct BarFlags {
+    int level;
+    bool apply;
+    bool chain;
+};
+
+class BarFlagsTest : public TutorialTest, public testing::WithParamInterface<BarFlags> {};
+
+TEST_P(BarFlagsTest, TheLessonAndTheBarsHoldOnTheBoardComeOnlyWithTheUnlocking) {
+    const BarFlags& row = GetParam();
+    const Prop& prop = *propIntroducedOn(row.level);
+    enter(row.level);
+    read(0);
+    EXPECT_TRUE(board().flags.firstTapTip);
+    EXPECT_EQ(board().flags.applyTip, row.apply);
+    EXPECT_EQ(board().flags.chainTip, row.chain);
+
+    // Unlocked in an earlier play that was left before its lesson ended: no tip, and nothing holds the board.
+    enter(row.level, {{"game_switch", fmt::format(",{}", prop.unlockCode)}, {kCountKeys[prop.index()], "0"}});
+    game->wait(1);
+    EXPECT_FALSE(board().flags.isTipShowing());
+    EXPECT_FALSE(board().flags.firstTapTip);
+    EXPECT_FALSE(board().flags.applyTip);
+    EXPECT_FALSE(board().flags.chainTip);
+    EXPECT_EQ(game->popups(), std::vector{LayerType::GoalAlert});
+    drive::waitForTurn(*game);
+    const int before = steps();
+    EXPECT_TRUE(drive::playMove(*game));
+    EXPECT_EQ(steps(), before - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, BarFlagsTest,
+                         testing::Values(BarFlags{7, false, false}, BarFlags{8, true, false}, BarFlags{12, true, true},
+                                         BarFlags{14, true, false}));
+
+/// Whatever is drawn above the popup's own layer, outside the popup.
+std::vector<const Node*> drawnOver(const Node& node, const Node* popup) {
+    std::vector<const Node*> found;
+    for (const Ref<Node>& child : node.children()) {
+        if (child.get() == popup || !child->isVisible())
+            continue;
+        if (child->globalZ() > 0)
+            found.push_back(child.get());
+        const std::vector<const Node*> below = drawnOver(*child, popup);
+        found.insert(found.end(), below.begin(), below.end());
+    }
+    return found;
+}
+
+TEST_F(TutorialTest, APackPopupAtTheLastTipIsDrawnOverTheLessonWhichComesBackAfterIt) {
+    reach(14, Stage::Chain, 0);
+    const Cells row = board().tutorialCells();
+    game->tap("daoju_4");
+    const Node* popup = board().gameLayer()->childByTag(static_cast<int>(LayerType::PropBuy));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_THAT(drawnOver(*board().gameLayer(), popup), testing::IsEmpty());
+
+    game->tap("assure_btn");
+    EXPECT_EQ(game->popups(), std::vector{LayerType::NewAlert});
+    EXPECT_EQ(GameConfig::getInstance().guideState, 3);
+    for (const Cell cell : row)
+        EXPECT_GT(board().getSPByIndex(cell)->globalZ(), 0) << cell.x << ',' << cell.y;
+    const Node* hand = board().gameLayer()->childByTag(kHandTag);
+    ASSERT_NE(hand, nullptr);
+    EXPECT_GT(hand->globalZ(), 0);
+    clears(row);
+    expectFinished(14, "110");
+}
+
+/// The other props that act at the last tip apply to a piece, which ends the tip; the shuffle moves every piece.
+TEST_F(TutorialTest, AShuffleAtTheLastTipOfLevel14LeavesTheHandOnAChainThatIsThere) {
+    reach(14, Stage::Chain, 1);
+    game->tap("daoju_1");
+    game->wait(2);
+    EXPECT_EQ(game->value("prop_refresh_num"), "0");
+    ASSERT_NE(board().gameLayer()->childByTag(kHandTag), nullptr);
+    const Cells shown = board().tutorialCells();
+    ASSERT_FALSE(shown.empty());
+    clears(shown);
+    expectFinished(14, "110");
+}
+
 struct TipTap {
     int level;
     Stage stage;
     PropType tapped;
-    /// Of each prop, when the level starts.
+    /// Of each prop when the level starts; of the tip's own once the tip has taken one.
     int stock;
     bool chosen;
     const char* toast;
@@ -424,7 +551,7 @@ INSTANTIATE_TEST_SUITE_P(Taps, PropTipTest, testing::Values(
     TipTap{ 7, Asks,  Bullet,    1, false, kRainbow, false, false},
     TipTap{ 7, Asks,  Skill,     1, false, kSpark,   false, false},
     TipTap{ 8, Asks,  Refresh,   1, false, kNone,    false, false},
-    TipTap{ 8, Asks,  RemoveOne, 0, true,  kNone,    false, true },
+    TipTap{ 8, Asks,  RemoveOne, 0, false, kNone,    true,  true },
     TipTap{ 8, Armed, Refresh,   1, false, kNone,    false, false},
     TipTap{ 8, Armed, RemoveOne, 1, false, kNone,    false, false},
     TipTap{ 8, Armed, Skill,     1, false, kSpark,   false, false},

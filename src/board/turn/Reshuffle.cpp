@@ -82,6 +82,7 @@ void Reshuffle::rearrange(const Cells& from, const Cells& to) {
     }
     if (firstLayout)
         return;
+    board.tutorial.onBoardChanged();
     phase = Phase::Sliding;
     board.stage.after(kSlideSeconds, [this] {
         if (phase == Phase::Sliding)

@@ -103,9 +103,35 @@ void TipDisplay::removeAll() {
     removeByTag(kLitPatchTag);
     removeByTag(kMaskTag);
     lowerPieces();
+    sunk.clear();
     if (liftedMonster)
         liftedMonster->setLocalZ(monsterZ);
     liftedMonster = nullptr;
+}
+
+void TipDisplay::sinkLifted() {
+    // A tip about to open would put its pointer over the popup; it opens when the popup has gone.
+    board.stage.cancel(kTipTag);
+    std::vector<Node*> lifted;
+    for (GBaseSprite* piece : board.grid.pieces())
+        lifted.push_back(piece);
+    if (Node* hand = board.stage.gameLayer().childByTag(kHandTag))
+        lifted.push_back(hand);
+    for (Node* node : lifted)
+        if (node->globalZ() == kOverTipMask) {
+            node->setGlobalZ(0);
+            sunk.emplace_back(node);
+        }
+}
+
+void TipDisplay::raiseSunk() {
+    for (const Weak<Node>& node : std::exchange(sunk, {}))
+        if (node)
+            node->setGlobalZ(kOverTipMask);
+}
+
+bool TipDisplay::isTipOpen() const {
+    return board.stage.gameLayer().childByTag(kTipTag) != nullptr;
 }
 
 void TipDisplay::removeByTag(int tag) {

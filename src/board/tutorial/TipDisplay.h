@@ -27,6 +27,12 @@ public:
 
     void removeAll();
 
+    /// Puts what is lifted out of the mask back under it, to be lifted again once a popup over the lesson has gone. A
+    /// tip that was about to open waits for that as well.
+    void sinkLifted();
+    void raiseSunk();
+    bool isTipOpen() const;
+
 private:
     Vec2 getHelpPoint(Cell cell) const;
     void addHand(const LessonChain& chain);
@@ -35,6 +41,7 @@ private:
     Board& board;
     bool handRevealed = false;
     Weak<Node> liftedMonster;
+    std::vector<Weak<Node>> sunk;
     int monsterZ = 0;
 };
 

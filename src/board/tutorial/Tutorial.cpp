@@ -1,6 +1,7 @@
 #include "board/tutorial/Tutorial.h"
 
 #include "board/Board.h"
+#include "board/rules/ChainSearch.h"
 #include "data/GameDataManager.h"
 #include "shell/CommanUtil.h"
 
@@ -14,8 +15,14 @@ bool isFinished(const Lesson& lesson) {
 
 } // namespace
 
+/// A prop's lesson goes with its unlocking, which holds the board for the prop: a level that unlocked its prop in an
+/// earlier play shows no tip, even when that play left the lesson unfinished.
+bool Tutorial::isDue(const Lesson& scripted) const {
+    return !isFinished(scripted) && (!scripted.prop || board.run.unlocksProp(*scripted.prop));
+}
+
 void Tutorial::showNewAlert() {
-    if (const Lesson* scripted = lessonOf(board.level); step == 0 && scripted && !isFinished(*scripted))
+    if (const Lesson* scripted = lessonOf(board.level); step == 0 && scripted && isDue(*scripted))
         lesson = scripted;
     play(stepFor(TipCue::TurnStart));
 }
@@ -49,8 +56,10 @@ void Tutorial::play(const LessonStep* next) {
     for (const TipAction action : next->actions)
         perform(action);
     display.setNewHelpSpZ(next->raised);
-    if (next->tip)
+    if (next->tip) {
+        openTip = next->tip;
         display.showNewHelpLayer(*next->tip, step == 0);
+    }
 }
 
 void Tutorial::perform(TipAction action) {
@@ -60,11 +69,11 @@ void Tutorial::perform(TipAction action) {
     case TipAction::TouchOff: board.flags.touchThrough = false; return;
     case TipAction::ShadingOff: shading = false; return;
     case TipAction::NextStep: ++step; return;
-    case TipAction::Close: return display.closeTip();
+    case TipAction::Close: openTip.reset(); return display.closeTip();
     case TipAction::LiftMonster: return display.liftMonster();
     case TipAction::RevealHand: return display.revealHand();
-    case TipAction::StartHand: return display.startHand(lesson->chains.front());
-    case TipAction::RemoveHand: return display.removeHelp();
+    case TipAction::StartHand: handShown = true; return display.startHand(lesson->chains.front());
+    case TipAction::RemoveHand: handShown = false; return display.removeHelp();
     case TipAction::LongChain: longChain = true; return;
     case TipAction::Free: free = true; return;
     case TipAction::Remember: return GameDataManager::getInstance().add(UserDataKey::GameSwitch, lesson->code);
@@ -79,18 +88,15 @@ void Tutorial::begin() {
         board.flags.isShowNewFirstHelp = true;
         return;
     }
-    // Only the prop ends this lesson. The bar holds a prop that is used on a piece from the tip's first tap until the
-    // board has used it, even when that tap found none in stock, so such a prop must be at hand from the start. The
-    // refresh acts at once; without one, the bar's prop popup offers a pack and the next tap goes on.
-    if (lesson->propCell)
-        board.run.ensurePropInStock(*lesson->prop);
-    board.flags.propTip = board.flags.firstTapTip = true;
-    board.flags.applyTip = lesson->propCell.has_value();
-    board.flags.chainTip = lesson->strictChain;
+    // The prop bar raises the flags that hold the board for the prop, when it unlocks the prop.
+    board.flags.propTip = true;
 }
 
 void Tutorial::takeDown() {
     lesson = nullptr;
+    redrawn.reset();
+    handShown = false;
+    openTip.reset();
     board.flags.isShowNewFirstHelp = board.flags.propTip = false;
     display.removeAll();
 }
@@ -114,6 +120,50 @@ void Tutorial::endNewHelp(int delivered) {
         display.startHand(lesson->chains[++chainIndex], 1.5f);
     else
         free = true;
+}
+
+/// A tip that the popup closed, one that points at the prop without stock, is opened again, so that the player sees
+/// what the lesson still asks for.
+void Tutorial::afterPopup() {
+    display.raiseSunk();
+    if (lesson && openTip && !display.isTipOpen())
+        display.showNewHelpLayer(*openTip, true);
+}
+
+/// A prop that has broken up the lesson's chain leaves the hand on a chain that is there, and any chain will do from
+/// then on: the lesson cannot ask for one that the board no longer holds.
+void Tutorial::onBoardChanged() {
+    if (!lesson || !handShown)
+        return;
+    if (isDrawable(handPath()))
+        return display.setNewHelpSpZ(handPath());
+    display.removeHelp();
+    display.lowerPieces();
+    handShown = false;
+    board.flags.chainTip = false;
+    longChain = false;
+    if (const Cells found = findChain(board.grid, board.walls()); !found.empty())
+        showHand(found);
+}
+
+void Tutorial::showHand(const Cells& path) {
+    redrawn = LessonChain{.path = path};
+    handShown = true;
+    display.setNewHelpSpZ(path);
+    display.startHand(*redrawn);
+}
+
+bool Tutorial::isDrawable(const Cells& path) const {
+    const GBaseSprite* first = board.grid.at(path.front());
+    if (!first || !first->canStartChain())
+        return false;
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const GBaseSprite* piece = board.grid.at(path[i]);
+        if (!piece || !piece->isChainable() || !piece->isSameType(first->type) ||
+            !board.walls().allowsStep(path[i - 1], path[i]))
+            return false;
+    }
+    return true;
 }
 
 bool Tutorial::allowsTouch(Cell cell) const {

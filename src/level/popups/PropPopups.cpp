@@ -1,5 +1,6 @@
 #include "level/popups/PropPopups.h"
 
+#include "board/SpriteManager.h"
 #include "data/GameDataManager.h"
 #include "level/props/PropManager.h"
 #include "shell/CommanUtil.h"
@@ -47,6 +48,15 @@ void PropBuyLayer::build() {
     find<ui::Text>("prop_intro")->setText(GameDataManager::getInstance().getChineseWord(prop.description));
     find<ui::Text>("title")->setText(fmt::format("×{}", prop.packSize));
     bind("assure_btn", [this, &prop] { PayManager::getInstance().takeOffer(this, SourceLayer::Bag, prop.pack); });
+    // What a running tip lifts out of its mask would be drawn over the popup.
+    SpriteManager::getInstance().tutorialBehindPopup();
+}
+
+void PropBuyLayer::leave() {
+    if (!parent())
+        return;
+    close();
+    SpriteManager::getInstance().tutorialAfterPopup();
 }
 
 void PropLockLayer::build() {

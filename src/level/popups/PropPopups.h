@@ -20,12 +20,14 @@ class PropBuyLayer : public Popup, public OfferTaker {
 public:
     PropBuyLayer() : Popup(res::layout::kPropBuy) {}
 
-    void closeView() override { close(); }
+    void closeView() override { leave(); }
 
 private:
     void build() override;
     /// As soon as the button is touched.
-    void pressCloseCurUI() { close(); }
+    void pressCloseCurUI() { leave(); }
+    /// Gives back the screen to a tip that the popup covered.
+    void leave();
 };
 
 /// Announces the prop that the current level introduces and gives two of it. Nothing in the game opens it yet.

@@ -39,6 +39,15 @@ constexpr PropManager::TapStep kSkillSteps[] = {Lock, Overlay, Latch};
 constexpr std::array<std::span<const PropManager::TapStep>, kProps.size()> kTapSteps = {kRefreshSteps, kRemoveSteps,
                                                                                         kBulletSteps, kSkillSteps};
 
+/// The tip flags that a prop's first level raises as it unlocks the prop: its first tap is always awaited; then, but
+/// for the refresh, its piece; and for the bullet, the chain that the bullet completes.
+struct TipFlags {
+    bool apply;
+    bool chain;
+};
+constexpr std::array<TipFlags, kProps.size()> kTipFlags = {
+    {{false, false}, {true, false}, {true, true}, {true, false}}};
+
 /// A tip that was waiting for its prop's first tap has had it.
 void clickFirstProp() {
     SpriteManager::getInstance().flags.firstTapTip = false;
@@ -70,8 +79,13 @@ void PropManager::initView(Node& gameLayer, Node& propLayer) {
 
 void PropManager::dealProp() {
     const Prop* prop = propIntroducedOn(CustomsManager::getInstance().currentLevel());
-    if (prop && !prop->isUnlocked())
+    if (prop && !prop->isUnlocked()) {
         GameDataManager::getInstance().add(UserDataKey::GameSwitch, prop->unlockCode);
+        BoardFlags& flags = SpriteManager::getInstance().flags;
+        flags.firstTapTip = true;
+        flags.applyTip = kTipFlags[prop->index()].apply;
+        flags.chainTip = kTipFlags[prop->index()].chain;
+    }
     drawButtons();
 }
 
@@ -134,12 +148,6 @@ void PropManager::removePropNum(PropType type, int count) {
     GameDataManager::getInstance().subtract(propOf(type).countKey, count);
     slots[propOf(type).index()].guideLatch = false;
     reset();
-}
-
-void PropManager::ensureInStock(PropType type) {
-    if (propOf(type).stock() < 1)
-        GameDataManager::getInstance().setNumber(propOf(type).countKey, 1);
-    showPropNum();
 }
 
 void PropManager::tapShop() {
@@ -232,6 +240,10 @@ void PropManager::choose(const Prop& prop) {
     curPropType = prop.type;
     const bool inStock = prop.stock() > 0;
     if (!inStock) {
+        // A tap that finds none has used nothing: neither the prop's hold on the bar nor the refresh's pause apply,
+        // so that the tap after a pack has been taken goes on.
+        slots[prop.index()].guideLatch = false;
+        canRefresh = true;
         auto& popups = LayerManager::getInstance();
         popups.deleteLayerByScene(layer.get(), LayerType::NewAlert);
         popups.replaceLayer(layer.get(), LayerType::PropBuy);

@@ -39,8 +39,6 @@ public:
     void reset();
     /// Takes props from the stock, without saving, and disarms.
     void removePropNum(PropType type, int count);
-    /// Raises an empty stock to one.
-    void ensureInStock(PropType type);
 
     /// The prop last chosen on the bar or in the prop shop, which the prop popup offers.
     std::optional<PropType> curPropType;
