@@ -120,7 +120,7 @@ TEST_F(Saves, AFileChangedDuringPlayIsKeptAsideOnceThoughTheSavesAfterItFail) {
 TEST_F(Saves, AGameKilledAfterItKeptTheCopyLeavesNothingInTheWayOfTheNext) {
     log::clearProblems();
     open().save("game", older);
-    // The copy is already the save, as the game made it just before it was killed.
+    // The copy is already the save under a second name, as earlier games left it when they were killed in a save.
     fs::remove(folder / "game.json.bak");
     fs::create_hard_link(file, folder / "game.json.bak");
     open().save("game", newer);

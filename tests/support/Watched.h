@@ -73,7 +73,7 @@ public:
             ::_exit(::open(pipe.c_str(), O_WRONLY) >= 0 ? 0 : 1);
         // Until it sleeps in the open.
         using namespace std::chrono_literals;
-        for (int wait = 0; wait < 500 && state() != 'S'; ++wait)
+        for (int wait = 0; wait < 5000 && state() != 'S'; ++wait)
             std::this_thread::sleep_for(1ms);
     }
     ~WaitingWriter() {

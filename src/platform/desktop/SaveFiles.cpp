@@ -256,7 +256,9 @@ fs::path setAside(const fs::path& file) {
 
 fs::path keepAside(const fs::path& file) {
     const Opened opened = openToRead(file);
-    if (opened.handle.get() < 0)
+    // What can be no save, being no regular file or larger than any, is moved aside whole: a copy of a file of any size
+    // could take all the time and room there is.
+    if (opened.handle.get() < 0 || static_cast<std::uintmax_t>(opened.about.st_size) > kLargestSave)
         return setAside(file);
     fs::path aside = freeAsideName(file);
     copyInto(opened.handle, file, aside);

@@ -31,7 +31,7 @@ void replaceWith(const std::filesystem::path& file, const std::string& bytes);
 std::filesystem::path setAside(const std::filesystem::path& file);
 
 /// Keeps the bytes of the file as `<file>.damaged-N` too, a file of its own, and gives that name. Anything but a
-/// regular file is moved there instead.
+/// regular file, and a file larger than any save, is moved there instead.
 std::filesystem::path keepAside(const std::filesystem::path& file);
 
 /// Anything but a regular file at the name is set aside, as nothing else is ever replaced.
