@@ -7,6 +7,7 @@
 #include "host/JniDataManager.h"
 #include "host/Json.h"
 #include "platform/desktop/SaveFiles.h"
+#include "support/Watched.h"
 
 #include <grp.h>
 #include <sys/stat.h>
@@ -839,6 +840,55 @@ TEST_P(FilesInTheWay, AreSetAsideAndNeitherWrittenThroughNorLost) {
 
 INSTANTIATE_TEST_SUITE_P(Saves, FilesInTheWay, testing::ValuesIn(kFilesInTheWay),
                          [](const auto& info) { return testName(info.param.what); });
+
+/// What a link in the save folder may lead to outside it that is no file: to open a pipe lets the program that waits
+/// to write into it through, and to open a device may do whatever that device does.
+enum class Outside { PipeWithAWriter, Terminal };
+
+class ThingsOutside : public Starts, public testing::WithParamInterface<std::tuple<const char*, Outside>> {};
+
+TEST_P(ThingsOutside, AreNeverOpenedThroughALink) {
+    const auto& [name, kind] = GetParam();
+    const TempDir outside;
+    const fs::path pipe = outside.path() / "pipe";
+    std::optional<WaitingWriter> writer;
+    std::optional<Terminal> terminal;
+    if (kind == Outside::PipeWithAWriter) {
+        makePipe(pipe);
+        writer.emplace(pipe);
+        ASSERT_FALSE(writer->gotThrough());
+    } else {
+        terminal.emplace();
+    }
+    const fs::path target = terminal ? terminal->device() : pipe;
+    OpenWatch watch(target);
+    writeFile(folder.path() / kSave, kGood);
+    writeFile(folder.path() / kCopy, kGood);
+    fs::remove(folder.path() / name);
+    fs::create_symlink(target, folder.path() / name);
+
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first ? "the first start" : "the second start");
+        start();
+        EXPECT_EQ(data().number(UserDataKey::PassLevel), 12);
+        EXPECT_EQ(data().number(UserDataKey::Diamond), 300);
+        commit();
+        EXPECT_FALSE(watch.opened());
+        if (writer) {
+            EXPECT_FALSE(writer->gotThrough());
+        }
+    }
+    // The link is kept as it was.
+    EXPECT_EQ(fs::read_symlink(folder.path() / (std::string(name) + ".damaged-1")), target);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, ThingsOutside,
+                         testing::Combine(testing::Values(kSave, kCopy, kStart, "settings.txt"),
+                                          testing::Values(Outside::PipeWithAWriter, Outside::Terminal)),
+                         [](const auto& info) {
+                             return testName(std::get<0>(info.param)) +
+                                    (std::get<1>(info.param) == Outside::Terminal ? "Terminal" : "Pipe");
+                         });
 
 TEST_F(Starts, ASaveFolderThatIsALinkToNothingIsRefusedAsSuch) {
     const fs::path link = folder.path() / "saves";

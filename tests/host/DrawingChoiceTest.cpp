@@ -2,6 +2,7 @@
 
 #include "platform/desktop/SaveStore.h"
 #include "support/TempDir.h"
+#include "support/Watched.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -136,6 +137,11 @@ TEST_F(DrawingChoice, ReadsAndWritesOnlyARegularFileOfItsOwn) {
     const fs::path pipe = elsewhere.path() / "pipe";
     write(notes, "the player's own notes\n");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const Terminal terminal;
+    // Neither is ever opened, as the writer waiting on the pipe would then get through.
+    OpenWatch pipeWatch(pipe);
+    OpenWatch terminalWatch(terminal.device());
+    const WaitingWriter writer(pipe);
     const auto wrote = chooseWithin(remembered, 10s);
     ASSERT_TRUE(wrote && *wrote != Drawing::Unknown);
     const std::string answer = contentsOf(remembered);
@@ -154,6 +160,7 @@ TEST_F(DrawingChoice, ReadsAndWritesOnlyARegularFileOfItsOwn) {
         {"a pipe", remembered, pipeInTheFolder, "pipe"},
         {"a link to an endless device", remembered, linkTo("/dev/zero"), "link"},
         {"a link to a pipe", remembered, linkTo(pipe), "link"},
+        {"a link to a terminal", remembered, linkTo(terminal.device()), "link"},
         {"a link to the player's file", remembered, linkTo(notes), "link"},
         {"a folder", remembered, folderAt, "folder"},
         // Earlier games wrote their answer through this name first.
@@ -174,6 +181,9 @@ TEST_F(DrawingChoice, ReadsAndWritesOnlyARegularFileOfItsOwn) {
         EXPECT_EQ(standing(notes), "file: the player's own notes\n") << what;
         EXPECT_EQ(typeOf(pipe), "pipe") << what;
         EXPECT_EQ(typeOf("/dev/zero"), "device") << what;
+        EXPECT_FALSE(pipeWatch.opened()) << what;
+        EXPECT_FALSE(terminalWatch.opened()) << what;
+        EXPECT_FALSE(writer.gotThrough()) << what;
         fs::remove_all(aside);
     }
 }

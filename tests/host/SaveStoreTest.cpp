@@ -5,6 +5,7 @@
 #include "host/HostFixture.h"
 #include "support/FileSizeLimit.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +22,18 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::ThrowsMessage;
+
+/// The copy is a file of its own, and no second name of the save: what is done to the one leaves the other as it was.
+void expectFileOfItsOwn(const fs::path& copy, const fs::path& save) {
+    struct stat ofCopy {};
+    struct stat ofSave {};
+    ASSERT_EQ(::lstat(copy.c_str(), &ofCopy), 0) << copy;
+    EXPECT_TRUE(S_ISREG(ofCopy.st_mode)) << copy;
+    EXPECT_EQ(ofCopy.st_nlink, 1U) << copy;
+    if (::lstat(save.c_str(), &ofSave) == 0) {
+        EXPECT_FALSE(ofCopy.st_dev == ofSave.st_dev && ofCopy.st_ino == ofSave.st_ino) << copy << " is " << save;
+    }
+}
 
 class Saves : public testing::Test {
 protected:
@@ -107,7 +120,7 @@ TEST_F(Saves, AFileChangedDuringPlayIsKeptAsideOnceThoughTheSavesAfterItFail) {
 TEST_F(Saves, AGameKilledAfterItKeptTheCopyLeavesNothingInTheWayOfTheNext) {
     log::clearProblems();
     open().save("game", older);
-    // The copy is already the save, as the game made it just before it was killed.
+    // The copy is already the save under a second name, as earlier games left it when they were killed in a save.
     fs::remove(folder / "game.json.bak");
     fs::create_hard_link(file, folder / "game.json.bak");
     open().save("game", newer);
@@ -129,8 +142,27 @@ TEST_F(Saves, AFullDiskIsReportedAndLosesNothing) {
         store.save("game", newer);
     }
     EXPECT_THAT(complaints, ElementsAre(AllOf(HasSubstr("cannot save " + file.string() + ": File too large"),
-                                              HasSubstr("game.json.tmp"))));
+                                              HasSubstr("game.json.bak.tmp-"))));
     EXPECT_EQ(store.load("game"), older);
+}
+
+TEST_F(Saves, ASaveThatFailsLeavesTheCopyBeforeItAsItWasInAFileOfItsOwn) {
+    open().save("game", older);
+    open().save("game", newer);
+    {
+        SaveStore store = open();
+        const FileSizeLimit full;
+        store.save("game", {{"level", "3"}});
+    }
+    EXPECT_THAT(complaints, ElementsAre(HasSubstr("File too large")));
+    for (int start = 0; start < 2; ++start) {
+        EXPECT_EQ(open().load("game"), newer);
+        EXPECT_EQ(readFile(folder / "game.json.bak"), "{\"level\":\"1\"}\n");
+        expectFileOfItsOwn(folder / "game.json.bak", file);
+    }
+    open().save("game", {{"level", "3"}});
+    EXPECT_EQ(readFile(folder / "game.json.bak"), "{\"level\":\"2\"}\n");
+    expectFileOfItsOwn(folder / "game.json.bak", file);
 }
 
 TEST_F(Saves, AFolderInUseOrUnusableIsRefusedByName) {
@@ -231,6 +263,9 @@ TEST_F(Saves, KillingTheProcessAtAnyMomentLeavesTheLastSaveOrTheNext) {
         ::close(pipe[0]);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the saver gave up, kill " << kill;
 
+        if (fs::exists(folder / "game.json.bak"))
+            expectFileOfItsOwn(folder / "game.json.bak", file);
+        ASSERT_FALSE(HasFailure()) << "kill " << kill;
         const std::optional<StringMap> found = open().load("game");
         ASSERT_TRUE(found == saveNumber(number) || found == saveNumber(++number)) << "kill " << kill;
         ASSERT_THAT(complaints, IsEmpty());

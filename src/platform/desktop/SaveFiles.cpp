@@ -10,8 +10,10 @@
 
 #include <cerrno>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string_view>
+#include <utility>
 
 namespace vork::saves {
 namespace {
@@ -35,6 +37,11 @@ public:
     }
     Handle(const Handle&) = delete;
     Handle& operator=(const Handle&) = delete;
+    Handle(Handle&& other) noexcept : descriptor(std::exchange(other.descriptor, -1)) {}
+    Handle& operator=(Handle&& other) noexcept {
+        std::swap(descriptor, other.descriptor);
+        return *this;
+    }
     int get() const { return descriptor; }
 
 private:
@@ -48,6 +55,57 @@ private:
 
 Found unfit(std::string fault) {
     return {.state = Found::State::Unfit, .fault = std::move(fault)};
+}
+
+/// A regular file opened to be read, and what the system says of it; or, when the handle is not open, what stands at
+/// the name instead.
+struct Opened {
+    Handle handle{-1};
+    struct stat about {};
+    Found instead;
+};
+
+/// Why what the handle leads to is not to be read as a file, if it is not. Looks at it, and reads nothing.
+std::optional<Found> unfitKind(const Handle& handle, const fs::path& file, struct stat& about) {
+    if (::fstat(handle.get(), &about) != 0)
+        refuse(file);
+    if (S_ISDIR(about.st_mode))
+        return unfit("It is a folder, not a file.");
+    if (!S_ISREG(about.st_mode))
+        return unfit("It is a special file, not a save.");
+    return std::nullopt;
+}
+
+/// What a missing name, or a name that leads nowhere, counts as; others are refused.
+Found notOpened(const fs::path& file) {
+    if (errno == ENOENT)
+        return {};
+    if (errno == ELOOP || errno == ENOTDIR)
+        return unfit("It is a link that leads nowhere, or a special file.");
+    refuse(file);
+}
+
+/// Opens what the name leads to, once it is known to be a regular file. The system follows the links as it would to
+/// open it, but a handle to a place (`O_PATH`) opens nothing: a pipe, a device or a folder is only looked at, so that
+/// no program that waits to write into a pipe gets through, and no device does what its opening would make it do. The
+/// file is then opened through that handle, so that it is the very one that was looked at.
+Opened openToRead(const fs::path& file) {
+    const Handle place(::open(file.c_str(), O_PATH | O_CLOEXEC));
+    Opened opened;
+    if (place.get() < 0)
+        return {.instead = notOpened(file)};
+    if (std::optional<Found> unfitFile = unfitKind(place, file, opened.about))
+        return {.instead = std::move(*unfitFile)};
+    constexpr int kToRead = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    opened.handle = Handle(::open(fmt::format("/proc/self/fd/{}", place.get()).c_str(), kToRead));
+    // Without /proc, by its name again, and what that opened is looked at again.
+    if (opened.handle.get() < 0 && errno == ENOENT)
+        opened.handle = Handle(::open(file.c_str(), kToRead));
+    if (opened.handle.get() < 0)
+        return {.instead = notOpened(file)};
+    if (std::optional<Found> unfitFile = unfitKind(opened.handle, file, opened.about))
+        return {.instead = std::move(*unfitFile)};
+    return opened;
 }
 
 fs::path freeAsideName(const fs::path& file) {
@@ -120,24 +178,23 @@ void makeNew(const fs::path& file, const std::function<void(const Handle&)>& fil
     const Handle named(::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (named.get() < 0)
         throw fs::filesystem_error("cannot make", file, lastError());
-    fillDurably(named);
+    try {
+        fillDurably(named);
+    } catch (...) {
+        // What could not be written whole, on a full disk say, would only take room.
+        ::unlink(file.c_str());
+        throw;
+    }
 }
 
-/// Gives `to`, a free name, the bytes of `file`: a second name for the same file where the system allows one and `file`
-/// is no link (a link would change with the file it leads to), or else a copy, written to the disk.
-void linkOrCopy(const fs::path& file, const fs::path& to) {
-    std::error_code noHardLinks;
-    std::error_code unreachable;
-    if (fs::is_symlink(fs::symlink_status(file, unreachable)))
-        noHardLinks = std::make_error_code(std::errc::operation_not_supported);
-    else
-        fs::create_hard_link(file, to, noHardLinks);
-    if (!noHardLinks)
-        return;
-    const Handle from(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    if (from.get() < 0)
-        throw fs::filesystem_error("cannot copy", file, to, lastError());
+/// Makes `to`, a free name, a file of its own with the bytes of `from`, the file of that name, and returns once they
+/// are on the disk. A second name for the same file would not do: what is done to the one, such as cutting it short
+/// where it stands, would be done to the other.
+void copyInto(const Handle& from, const fs::path& file, const fs::path& to) {
     makeNew(to, [&](const Handle& copy) {
+        // From the start each time, as a second try may follow the first.
+        if (::lseek(from.get(), 0, SEEK_SET) != 0)
+            throw fs::filesystem_error("cannot copy", file, to, lastError());
         const bool readAll = readChunks(from, [&](std::string_view chunk) {
             writeAll(copy, chunk, to);
             return true;
@@ -163,22 +220,11 @@ fs::path linkTarget(const fs::path& file) {
 } // namespace
 
 Found read(const fs::path& file) {
-    // Not waiting for a writer, should the save be a pipe.
-    const Handle handle(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (handle.get() < 0) {
-        if (errno == ENOENT)
-            return {};
-        if (errno == ELOOP || errno == ENXIO || errno == ENOTDIR)
-            return unfit("It is a link that leads nowhere, or a special file.");
-        refuse(file);
-    }
-    struct stat about {};
-    if (::fstat(handle.get(), &about) != 0)
-        refuse(file);
-    if (S_ISDIR(about.st_mode))
-        return unfit("It is a folder, not a file.");
-    if (!S_ISREG(about.st_mode))
-        return unfit("It is a special file, not a save.");
+    const Opened opened = openToRead(file);
+    const Handle& handle = opened.handle;
+    if (handle.get() < 0)
+        return opened.instead;
+    const struct stat& about = opened.about;
     if (static_cast<std::uintmax_t>(about.st_size) > kLargestSave)
         return unfit(fmt::format("It holds {} bytes, more than any save.", about.st_size));
 
@@ -209,25 +255,15 @@ fs::path setAside(const fs::path& file) {
 }
 
 fs::path keepAside(const fs::path& file) {
-    std::error_code unreachable;
-    if (!fs::is_regular_file(fs::status(file, unreachable)))
+    const Opened opened = openToRead(file);
+    // What can be no save, being no regular file or larger than any, is moved aside whole: a copy of a file of any size
+    // could take all the time and room there is.
+    if (opened.handle.get() < 0 || static_cast<std::uintmax_t>(opened.about.st_size) > kLargestSave)
         return setAside(file);
     fs::path aside = freeAsideName(file);
-    linkOrCopy(file, aside);
+    copyInto(opened.handle, file, aside);
     syncFolder(file.parent_path());
     return aside;
-}
-
-void keepAsCopy(const fs::path& file, const fs::path& copy) {
-    // A game that ended before it replaced the save left the copy as a second name for it, and to rename one name of
-    // a file onto another does nothing.
-    std::error_code unreachable;
-    if (fs::equivalent(file, copy, unreachable))
-        return;
-    const fs::path scratch = scratchBeside(copy);
-    linkOrCopy(file, scratch);
-    clearWay(copy);
-    fs::rename(scratch, copy);
 }
 
 void clearWay(const fs::path& file) {

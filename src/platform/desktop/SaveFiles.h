@@ -18,7 +18,8 @@ public:
 /// Larger than any save the game writes, and small enough to read whole.
 inline constexpr std::uintmax_t kLargestSave = 32 << 20;
 
-/// A special file, a folder or a larger file is unfit and not read. Throws `SaveUnreadableError`.
+/// A special file, a folder or a larger file is unfit and not read; none but a regular file is ever opened, not even
+/// where a link leads. Throws `SaveUnreadableError`.
 Found read(const std::filesystem::path& file);
 
 /// Replaces the file at once by a new one that holds the bytes, once they are on the disk. The new file is made beside
@@ -29,11 +30,9 @@ void replaceWith(const std::filesystem::path& file, const std::string& bytes);
 /// Moves the file to `<file>.damaged-N`, and gives that name.
 std::filesystem::path setAside(const std::filesystem::path& file);
 
-/// Keeps the bytes of the file as `<file>.damaged-N` too, and gives that name.
+/// Keeps the bytes of the file as `<file>.damaged-N` too, a file of its own, and gives that name. Anything but a
+/// regular file, and a file larger than any save, is moved there instead.
 std::filesystem::path keepAside(const std::filesystem::path& file);
-
-/// Makes `copy` a second name for the file, or a copy of it on another disk, without a moment with no copy.
-void keepAsCopy(const std::filesystem::path& file, const std::filesystem::path& copy);
 
 /// Anything but a regular file at the name is set aside, as nothing else is ever replaced.
 void clearWay(const std::filesystem::path& file);

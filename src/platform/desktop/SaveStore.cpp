@@ -262,8 +262,9 @@ void SaveStore::keepCurrent(const std::string& name, bool mayCopy) {
         else
             complain(kChangedNotice, detail);
     } else {
+        // A file of its own, so that nothing done to the save (cut short by a tool where it stands, say) is done to it.
         if (mayCopy)
-            saves::keepAsCopy(file, backupOf(file));
+            saves::replaceWith(backupOf(file), current.bytes);
         return;
     }
     lastSeen[name] = {.file = current, .isKept = true};
