@@ -118,8 +118,7 @@ Lesson bulletProp() {
                     {3, ChainEnd, {RemoveHand, Close, Remember, EndSoon}},
                 },
             .prop = BoardProp::Bullet,
-            .propCell = gap,
-            .strictChain = true};
+            .propCell = gap};
 }
 
 Lesson skillProp() {

@@ -72,8 +72,6 @@ struct Lesson {
     std::optional<BoardProp> prop;
     /// The only cell that the prop may be used on.
     std::optional<Cell> propCell;
-    /// The other props keep still until the prop's chain has been drawn.
-    bool strictChain = false;
     /// Lifted out of the mask when the lesson's area piece joins the chain.
     Cells raisedByArea;
     SpriteType areaPiece = SpriteType::None;
