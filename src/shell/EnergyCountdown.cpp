@@ -96,7 +96,7 @@ void catchUp(EnergyClock& clock, int missingPoints) {
 
 void CustomsManager::updateTimeDesc(int seconds) {
     GameDataManager& data = GameDataManager::getInstance();
-    const int missingPoints = data.number(UserDataKey::MaxPower) - data.number(UserDataKey::Power);
+    const int missingPoints = saturatingSubtract(data.number(UserDataKey::MaxPower), data.number(UserDataKey::Power));
     const int exitCheck = data.number(UserDataKey::ExitGameCheck);
     const bool returned = flag(TempDataType::BackFromBackground);
     // After a cold start the host may forbid catching up, because it does not trust the clock.
