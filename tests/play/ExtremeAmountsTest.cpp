@@ -29,7 +29,7 @@ constexpr int kPushOps[] = {1, 2, 3};
 constexpr long kMonkeyActions = 1500;
 constexpr int kCampaignLevels = 4;
 constexpr std::uint32_t kSeed = 2;
-constexpr long long kDay = 24 * 60 * 60;
+constexpr long long kHour = 60 * 60;
 constexpr char kAttemptSetting[] = "curPassLevel";
 
 /// Each number of a comma list replaced by the amount; nothing when the text is neither empty nor such a list.
@@ -40,15 +40,30 @@ std::optional<std::string> everyNumberAs(const std::string& text, int amount) {
     return joinNumbers(std::vector<int>(numbers, amount));
 }
 
-/// A player whose every amount and count is `amount`, in each document and in the settings, and who has come as far
-/// as `reached`, or as far as the amount says.
-void writeSaves(const std::filesystem::path& folder, int amount, std::optional<int> reached, long long now) {
+/// What else the saves say of the player.
+struct Player {
+    /// As far as the amount says, without one.
+    std::optional<int> reached;
+    /// Left the game an hour before, on the same day, with the energy's countdown at the amount; without it, the
+    /// moments are at the amount too.
+    bool leftAnHourAgo = false;
+};
+
+/// A player whose every amount and count is `amount`, in each document and in the settings.
+void writeSaves(const std::filesystem::path& folder, int amount, Player player, long long now) {
     StringMap user;
     for (const UserKey& key : userKeys())
         if (const auto numbers = everyNumberAs(key.firstRun, amount))
             user[key.storageKey] = *numbers;
-    if (reached)
-        user[findUserKey(UserDataKey::PassLevel)->storageKey] = std::to_string(*reached);
+    const auto set = [&user](UserDataKey key, const std::string& text) { user[findUserKey(key)->storageKey] = text; };
+    if (player.reached)
+        set(UserDataKey::PassLevel, std::to_string(*player.reached));
+    if (player.leftAnHourAgo) {
+        set(UserDataKey::EnterOutTime, std::to_string(now - kHour));
+        set(UserDataKey::FlagDay, std::to_string(now));
+        set(UserDataKey::ExitGameCheck, "0");
+        set(UserDataKey::SysTimePowerCheck, "1");
+    }
     user[findUserKey(UserDataKey::KeyLevel)->storageKey] = ",lv" + std::to_string(amount);
     user[findUserKey(UserDataKey::GameSwitch)->storageKey] = "," + std::to_string(amount);
     drive::prepareSave(folder, user, now);
@@ -76,11 +91,17 @@ void attemptedMostOften(drive::Harness& game) {
 
 class ExtremeAmountsTest : public test::GameTest, public testing::WithParamInterface<int> {
 protected:
-    void writeTheSaves(std::optional<int> reached = {}) {
+    void writeTheSaves(Player player = {}) {
         game.reset();
         std::filesystem::remove_all(saves.path());
         std::filesystem::create_directories(saves.path());
-        writeSaves(saves.path(), GetParam(), reached, drive::Harness::kDefaultNow);
+        writeSaves(saves.path(), GetParam(), player, drive::Harness::kDefaultNow);
+    }
+
+    void playAtRandom() {
+        attemptedMostOften(*game);
+        drive::monkey(*game, kMonkeyActions);
+        EXPECT_NO_THROW(drive::escape(*game));
     }
 
     /// The host pushes the amount into every balance by each op, and as every level's step limit.
@@ -102,15 +123,15 @@ TEST_P(ExtremeAmountsTest, APlayerAtTheEndsOfEveryAmountPlaysOnWithoutAnOverflow
     // The values that the game could not have written are mended and told of; that is tested elsewhere.
     log::clearProblems();
     pushTheAmount();
-    for (const long long later : {0LL, kDay}) {
-        restart(later);
-        attemptedMostOften(*game);
-        drive::monkey(*game, kMonkeyActions);
-        EXPECT_NO_THROW(drive::escape(*game));
-    }
+    playAtRandom();
+
+    writeTheSaves({.leftAnHourAgo = true});
+    startAsSaved(kSeed);
+    log::clearProblems();
+    playAtRandom();
 
     // A patient player at the start, who loses, retries, upgrades and takes the offers, as far as the amounts let it.
-    writeTheSaves(1);
+    writeTheSaves({.reached = 1});
     drive::Campaign campaign({.saveFolder = saves.path(), .seed = kSeed});
     log::clearProblems();
     attemptedMostOften(campaign.game());
