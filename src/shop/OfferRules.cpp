@@ -72,8 +72,8 @@ std::vector<TeamSkill> currentTeam() {
 }
 
 const Skill* chooseSkillToRaise(std::span<const TeamSkill> team, std::span<const LevelGoal> goals) {
-    const Team raisable =
-        those(team, [](const TeamSkill& member) { return saturatingAdd(member.degree, kDegreesPerGrade) <= kMaxDegree; });
+    const Team raisable = those(
+        team, [](const TeamSkill& member) { return saturatingAdd(member.degree, kDegreesPerGrade) <= kMaxDegree; });
     if (raisable.empty())
         return nullptr;
 

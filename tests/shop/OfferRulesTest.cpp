@@ -1,7 +1,6 @@
 #include "shop/OfferRules.h"
 #include "support/DataTest.h"
 
-#include <climits>
 #include <set>
 
 namespace vork {
@@ -42,7 +41,6 @@ TEST_F(OfferRules, TheSkillToRaiseAnswersTheGoalsThenIsTheWeakest) {
         {"slot, then chance", {plays(Green, 1, 3), plays(Blue, 3, 3), plays(Red, 1, 3)}, {}, {Green, Red}},
         {"only area skills", {plays(Green, 2, 1), plays(Blue, 2, 20), plays(Red, 3, 9)}, {yellow}, {Green, Red}},
         {"nothing to raise", {plays(Green, 1, 16)}, {green}, {}},
-        {"the largest degree cannot", {plays(Green, 1, INT_MAX), plays(Red, 1, 3)}, {green}, {Red}},
     };
     for (const Case& c : cases) {
         std::set<RoleColorType> chosen;

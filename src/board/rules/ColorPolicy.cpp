@@ -203,7 +203,7 @@ ColorPolicy::Mood ColorPolicy::drawMood() const {
     if (const int excess = std::min(saturatingSubtract(tuning.failCount, patience), patience); excess > 0)
         if (rollDie(saturatingMultiply(patience, 10)) <= saturatingMultiply(excess, 10))
             return easyAbove(tuning.curTargetLevel);
-    return rollDie(50) > saturatingSubtract(100, tuning.weight) ? Mood::Hard : Mood::Balanced;
+    return rollDie(50) > 100 - tuning.weight ? Mood::Hard : Mood::Balanced;
 }
 
 /// With both monsters and colour goals to think of, or neither, the two take turns from refill to refill.
