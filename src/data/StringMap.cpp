@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <limits>
 
 namespace vork {
 
@@ -13,11 +12,6 @@ std::string textOf(const StringMap& map, const std::string& key) {
 
 int toInt(std::string_view text) {
     return clampToInt(std::strtoll(std::string(text).c_str(), nullptr, 10));
-}
-
-int clampToInt(std::int64_t number) {
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<std::int64_t>(number, Limits::min(), Limits::max()));
 }
 
 std::int64_t timestampSeconds(std::string_view timestamp) {

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "data/Saturating.h"
+
 namespace vork {
 
 /// The form of every document and built-in table: texts by key, with numbers in decimal and lists comma-separated.
@@ -17,7 +19,6 @@ std::string textOf(const StringMap& map, const std::string& key);
 
 /// The number at the start of a text, after any blanks; 0 when there is none. Clamped to the range of int.
 int toInt(std::string_view text);
-int clampToInt(std::int64_t number);
 
 /// The whole seconds of a host timestamp, which may be in milliseconds: its first ten characters.
 std::int64_t timestampSeconds(std::string_view timestamp);

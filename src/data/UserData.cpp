@@ -36,11 +36,11 @@ void UserData::change(OperateType operation, UserDataKey key, int amount) {
     if (row->has(UserKey::kList)) {
         values[row->storageKey] += (key == UserDataKey::KeyLevel ? ",lv" : ",") + std::to_string(amount);
     } else if (row->has(UserKey::kCounter)) {
-        const std::int64_t old = toInt(values[row->storageKey]);
+        const int old = toInt(values[row->storageKey]);
         if (operation == OperateType::Add)
-            store(*row, std::to_string(clampToInt(old + amount)));
+            store(*row, std::to_string(saturatingAdd(old, amount)));
         else if (operation == OperateType::Subtract)
-            store(*row, std::to_string(std::max(0, clampToInt(old - amount))));
+            store(*row, std::to_string(std::max(0, saturatingSubtract(old, amount))));
     }
 }
 

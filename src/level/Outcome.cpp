@@ -2,6 +2,7 @@
 
 #include "board/SpriteManager.h"
 #include "data/GameDataManager.h"
+#include "data/Saturating.h"
 #include "engine/files/Settings.h"
 #include "engine/scene/Director.h"
 #include "level/Level.h"
@@ -88,7 +89,7 @@ void Outcome::dealAlertWin(float delay) {
 }
 
 void Outcome::dealLoss() {
-    settings::setInt(kAttemptSetting, settings::getInt(kAttemptSetting) + 1);
+    settings::setInt(kAttemptSetting, saturatingAdd(settings::getInt(kAttemptSetting), 1));
     level.timeline.after(0.5f, [this] { open(LayerType::GoonBag); });
 }
 

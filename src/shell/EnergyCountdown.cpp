@@ -1,8 +1,11 @@
 #include "data/GameDataManager.h"
+#include "data/Saturating.h"
 #include "shell/AnalyseDataManager.h"
 #include "shell/CommanUtil.h"
 #include "shell/CustomsManager.h"
 #include "shell/TimeAway.h"
+
+#include <algorithm>
 
 namespace vork {
 namespace {
@@ -10,6 +13,8 @@ namespace {
 constexpr int kMinutesPerPoint = 30;
 constexpr int kFirstMinute = kMinutesPerPoint - 1;
 constexpr int kFirstSecond = 59;
+/// A clock that has just been reset on a cold start shows a full minute.
+constexpr int kFullMinute = 60;
 
 /// The time to the next point of energy. Each operation returns the points that it earned.
 struct EnergyClock {
@@ -88,7 +93,9 @@ void catchUp(EnergyClock& clock, int missingPoints) {
     data.setFlag(UserDataKey::ExitGameCheck, true);
     if (!away)
         return;
-    clock = {data.number(UserDataKey::TimeFen), data.number(UserDataKey::TimeMiao)};
+    // A saved clock outside its dial, which the game never writes, goes on from the nearest time on it.
+    clock = {std::clamp(data.number(UserDataKey::TimeFen), 0, kFirstMinute),
+             std::clamp(data.number(UserDataKey::TimeMiao), 0, kFullMinute)};
     data.add(UserDataKey::Power, clock.catchUp(*away, missingPoints));
 }
 
@@ -96,7 +103,7 @@ void catchUp(EnergyClock& clock, int missingPoints) {
 
 void CustomsManager::updateTimeDesc(int seconds) {
     GameDataManager& data = GameDataManager::getInstance();
-    const int missingPoints = data.number(UserDataKey::MaxPower) - data.number(UserDataKey::Power);
+    const int missingPoints = saturatingSubtract(data.number(UserDataKey::MaxPower), data.number(UserDataKey::Power));
     const int exitCheck = data.number(UserDataKey::ExitGameCheck);
     const bool returned = flag(TempDataType::BackFromBackground);
     // After a cold start the host may forbid catching up, because it does not trust the clock.

@@ -1,6 +1,7 @@
 #include "shop/OfferRules.h"
 
 #include "data/GameDataManager.h"
+#include "data/Saturating.h"
 #include "shell/CommanUtil.h"
 
 #include <algorithm>
@@ -71,8 +72,8 @@ std::vector<TeamSkill> currentTeam() {
 }
 
 const Skill* chooseSkillToRaise(std::span<const TeamSkill> team, std::span<const LevelGoal> goals) {
-    const Team raisable =
-        those(team, [](const TeamSkill& member) { return member.degree + kDegreesPerGrade <= kMaxDegree; });
+    const Team raisable = those(
+        team, [](const TeamSkill& member) { return saturatingAdd(member.degree, kDegreesPerGrade) <= kMaxDegree; });
     if (raisable.empty())
         return nullptr;
 

@@ -72,7 +72,7 @@ void refreshPropBar(int) {
 void fillEnergy(int) {
     const int before = data().number(Power);
     data().updateUserData(Power, ensureMaxEnergy());
-    reportGain(analytics::currency::kPower, data().number(MaxPower) - before, Power);
+    reportGain(analytics::currency::kPower, saturatingSubtract(data().number(MaxPower), before), Power);
 }
 
 Grant diamondPack(Goods goods) {

@@ -131,7 +131,7 @@ void PowerShopLayer::updateInfo() {
     setOffered(find<ui::Button>("ps_fill_btn"), data().number(Power) < maximum);
     setOffered(find<ui::Button>("ps_increase_btn"), data().number(DayIncreaseEnergy) == 0);
     find<ui::Text>("fill_num")->setText(fullEnergyText(maximum));
-    find<ui::Text>("increase_num")->setText(fullEnergyText(clampToInt(std::int64_t{maximum} + kIncrease)));
+    find<ui::Text>("increase_num")->setText(fullEnergyText(saturatingAdd(maximum, kIncrease)));
     updatePowerLoading();
 }
 

@@ -9,7 +9,7 @@ void countResult(StringMap& counts, const std::string& key, const char* event, i
     // Before loading, a save would wipe the stored counts.
     if (counts.empty())
         return;
-    const std::string count = std::to_string(clampToInt(std::int64_t{toInt(counts[key])} + amount));
+    const std::string count = std::to_string(saturatingAdd(toInt(counts[key]), amount));
     counts[key] = count;
     ResManager::getInstance().commitDataToFile(kLevelCountDocument);
 

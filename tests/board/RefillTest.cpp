@@ -6,6 +6,7 @@
 #include "engine/files/Settings.h"
 #include "support/DataTest.h"
 
+#include <climits>
 #include <map>
 
 namespace vork {
@@ -174,6 +175,23 @@ TEST_F(RefillTest, AHardLevelDeniesTheGoalColourUntilItHasBeenFailedOften) {
 
     settings::setInt("curPassLevel", 11);
     EXPECT_NEAR(planned(20, gapBesideYellowPair, standing)[Yellow], 30, 18);
+    settings::open();
+}
+
+// The attempts and the patience come from the settings and the host, which may hold any number.
+TEST_F(RefillTest, AHardLevelTriedTheMostTimesThereCanBeRelentsOnlyForAPatienceAboveNothing) {
+    const LevelStanding standing{.goals = {{GoalType::Yellow, 20}}, .colorGoalTotal = 20};
+    data.updateTheLevelDiffWeight(20, 100);
+    settings::open();
+    settings::setInt("curPassLevel", INT_MAX);
+    const auto patience = [this](int attempts) {
+        data.updateUserData(UserDataKey::FmissionD, joinNumbers(std::vector<int>(20, attempts)));
+    };
+    patience(INT_MIN);
+    auto counts = planned(20, gapBesideYellowPair, standing);
+    EXPECT_EQ(counts[Green] + counts[Pink], 500);
+    patience(1'000'000'000);
+    EXPECT_GT(planned(20, gapBesideYellowPair, standing)[Yellow], 0);
     settings::open();
 }
 

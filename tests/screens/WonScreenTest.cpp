@@ -1,6 +1,9 @@
 #include "screens/ResultFixture.h"
 #include "shell/LayerManager.h"
 
+#include <climits>
+#include <set>
+
 namespace vork {
 namespace {
 
@@ -93,6 +96,21 @@ TEST_F(WonScreen, SpoilsWaitForTheChestAndAreCreditedByTheLevelsBand) {
         EXPECT_EQ(game->text("xiancao_num"), std::to_string(band.purse[1]));
         EXPECT_EQ(game->text("xianguo_num"), std::to_string(band.purse[2]));
     }
+}
+
+TEST_F(WonScreen, ACounterRollsNoFurtherThanTheLargestAmountThePurseHolds) {
+    const std::string full = std::to_string(INT_MAX);
+    play(10, {{"diamond", full}, {"xiancao", full}, {"xianguo", "0"}});
+    pickUp(3, 12, 0);
+    std::set<std::string> shown;
+    declareWin();
+    game->watchEachFrame([&] { shown.insert({game->text("diamond_num_0"), game->text("xiancao_num")}); });
+    declineChest();
+    // The spoils land once the chest has been dealt with.
+    game->wait(8);
+    game->watchEachFrame({});
+    EXPECT_THAT(shown, ElementsAre(full));
+    EXPECT_THAT(purse(), ElementsAre(INT_MAX, INT_MAX, 0));
 }
 
 TEST_F(WonScreen, LeavingInMidFlightCreditsEverythingExactlyOnce) {

@@ -2,6 +2,8 @@
 #include "shop/PayManager.h"
 #include "support/DataTest.h"
 
+#include <climits>
+
 namespace vork {
 namespace {
 
@@ -126,6 +128,13 @@ TEST_F(Grant, FillingGivesASaveWithoutAMaximumOne) {
     pay.receivePayResult(Goods::EnergyFill);
     EXPECT_EQ(saved().at("max_power"), "20");
     EXPECT_EQ(saved().at("power"), "20");
+}
+
+TEST_F(Grant, FillingEnergyFromTheLowestThereCanBeReportsTheGainAtItsEnd) {
+    data.updateUserData(UserDataKey::Power, std::to_string(INT_MIN));
+    pay.receivePayResult(Goods::EnergyFill);
+    EXPECT_EQ(saved().at("power"), "5");
+    EXPECT_THAT(host.analytics, ElementsAre(ElementsAre(testing::_, "Shop", "FenZi_Power", "2147483647", "5")));
 }
 
 } // namespace

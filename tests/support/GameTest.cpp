@@ -28,6 +28,12 @@ void GameTest::start(const StringMap& saved, std::uint32_t seed) {
     options = {.saveFolder = saves.path(), .seed = seed};
     if (!saved.empty())
         drive::prepareSave(saves.path(), saved, options.now);
+    startAsSaved(seed);
+}
+
+void GameTest::startAsSaved(std::uint32_t seed) {
+    game.reset();
+    options = {.saveFolder = saves.path(), .seed = seed};
     game.emplace(options).waitForHall();
 }
 

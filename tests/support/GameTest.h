@@ -13,6 +13,8 @@ class GameTest : public ::testing::Test {
 protected:
     /// Starts a new player's game and waits for the hall. `saved` replaces values of the first save, by storage key.
     void start(const StringMap& saved = {}, std::uint32_t seed = 1);
+    /// The same on whatever the save folder holds now.
+    void startAsSaved(std::uint32_t seed = 1);
     /// Quits as closing the window does, lets the time pass, and starts again on the same saves.
     void restart(long long secondsLater = 0);
     /// Closes the offers and the login award that the hall opens by itself, by their close buttons.

@@ -2,6 +2,7 @@
 
 #include "board/Standing.h"
 #include "board/rules/Draw.h"
+#include "data/Saturating.h"
 
 #include <algorithm>
 #include <cmath>
@@ -105,7 +106,8 @@ std::optional<Thresholds> goalThresholds(const PerColor<int>& weights, const Lev
     if (goals == 0)
         return std::nullopt;
     const int others = colorsIn(weights) - goals;
-    const float unit = 100.0f / static_cast<float>(goals * goalShare + others * kShareWithoutGoal);
+    const int parts = saturatingAdd(saturatingMultiply(goals, goalShare), others * kShareWithoutGoal);
+    const float unit = 100.0f / static_cast<float>(parts);
 
     Thresholds shares{};
     float givenAway = 0;
@@ -141,7 +143,8 @@ Thresholds skillThresholds(const PerColor<int>& weights, const LevelStanding& st
     const int others = colorsIn(weights) - chosen;
     Thresholds shares{};
     if (others > 0)
-        shares.fill(static_cast<float>(100 - chosen * skillShare) / static_cast<float>(others));
+        shares.fill(static_cast<float>(saturatingSubtract(100, saturatingMultiply(chosen, skillShare))) /
+                    static_cast<float>(others));
     for (const HeroStanding& hero : heroes)
         shares[colorIndex(hero.skillPiece)] = static_cast<float>(skillShare);
     for (std::size_t i = 0; i < shares.size(); ++i)
@@ -197,8 +200,8 @@ ColorPolicy::Mood ColorPolicy::drawMood() const {
 
     // The more often a hard level has been failed, the likelier it is to relent.
     const int patience = tuning.curPassCount;
-    if (const int excess = std::min(tuning.failCount - patience, patience); excess > 0)
-        if (rollDie(patience * 10) <= excess * 10)
+    if (const int excess = std::min(saturatingSubtract(tuning.failCount, patience), patience); excess > 0)
+        if (rollDie(saturatingMultiply(patience, 10)) <= saturatingMultiply(excess, 10))
             return easyAbove(tuning.curTargetLevel);
     return rollDie(50) > 100 - tuning.weight ? Mood::Hard : Mood::Balanced;
 }

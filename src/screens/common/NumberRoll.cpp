@@ -12,7 +12,8 @@ void rollNumber(Node& owner, long long start, int amount, const std::function<vo
     for (const int part : LotteryManager::splitTheAward(amount)) {
         total += part;
         delay += kStepSeconds;
-        owner.runAfter(delay, [show, total] { show(total); });
+        // The purse stops at the largest amount, and so does what it shows.
+        owner.runAfter(delay, [show, total = clampToInt(total)] { show(total); });
     }
     owner.runAfter(delay, std::move(done));
 }
