@@ -31,6 +31,7 @@ constexpr char kRepairedNotice[] = "Some values in {} made no sense and have bee
 constexpr char kLeftOutNotice[] = "Parts of {} that the game could not use have been left out.";
 constexpr char kTooLargeNotice[] = "{} grew larger than the game keeps, so its longest values were left out.";
 constexpr char kFurtherCopyNotice[] = "Some values in {} made no sense, so {}, which {}, was loaded.";
+constexpr char kUnusableCopyNotice[] = "Parts of {} could not be used, so {}, which {}, was loaded.";
 constexpr char kLostNotice[] = "{} could not be read, so {}.";
 constexpr char kMissingNotice[] = "{} was missing, so {} was loaded.";
 constexpr char kCopyNotice[] = "The copy before {} could not be read.";
@@ -187,7 +188,7 @@ std::string noticeOf(const Rules& rules, const Choice& choice, const Judged& sav
         return keptSome ? fmt::format(kLostNotice, capitalised(title), rules.afresh) : "";
     }
     const char* why = save.verdict == Verdict::Missing    ? kMissingNotice
-                      : save.verdict == Verdict::Repaired ? kFurtherCopyNotice
+                      : save.verdict == Verdict::Repaired ? (save.isMended ? kFurtherCopyNotice : kUnusableCopyNotice)
                                                           : kRestoredNotice;
     const bool wentFurther = chosen.progress > save.progress;
     const char* further = rules.progress.empty() ? (wentFurther ? "held more" : "held as much")

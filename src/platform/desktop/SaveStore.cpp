@@ -259,7 +259,11 @@ void SaveStore::keepWhole(const std::string& name, const std::vector<std::string
         names.push_back(json::quoted(member, kQuotedLength));
     std::string detail = fmt::format("{} would be larger than {} bytes, so its member {} {} left out", file.string(),
                                      saves::kLargestDocument, fmt::join(names, ", "), names.size() == 1 ? "is" : "are");
-    if (saves::read(file).state == saves::Found::State::Present) {
+    // One that another program put there is kept aside as changed, by the commit itself.
+    const saves::Found current = saves::read(file);
+    const auto seen = lastSeen.find(name);
+    if (current.state == saves::Found::State::Present &&
+        (seen == lastSeen.end() || isSameFile(current, seen->second.file))) {
         detail += fmt::format("; the file as it was is kept as {}", saves::keepAside(file).filename().string());
         notice += kKeptNotice;
     }
