@@ -139,7 +139,7 @@ Parsed parse(std::string_view text, bool wrapped, const Keeps& keeps, Extent ext
 
 /// The text as far as a C string of it goes.
 std::string_view toFirstNul(const std::string& text) {
-    return text.c_str();
+    return std::string_view(text).substr(0, text.find('\0'));
 }
 
 } // namespace

@@ -128,7 +128,7 @@ std::optional<StringMap> SaveStore::load(const std::string& name) {
         return std::nullopt;
     }
 
-    const saves::Choice choice = saves::choose(rules, save, copy, start);
+    saves::Choice choice = saves::choose(rules, save, copy, start);
     if (!choice.saveMayBeCopied)
         notToBeCopied.insert(name);
     // What this game began with is kept before its first save, unless the copy from the last start went further.
