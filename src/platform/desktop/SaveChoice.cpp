@@ -243,6 +243,28 @@ std::optional<std::string> takeProgress(const Rules& rules, Judged& judged) {
     return fault;
 }
 
+/// What the game cannot use of a document, which it leaves out: the members that it does not read, which the reader
+/// has already passed over, and the longest beyond what it keeps.
+std::vector<std::string> leaveOut(const Rules& rules, const json::Parsed& parsed, StringMap& members) {
+    std::vector<std::string> faults;
+    if (parsed.unkept > 0)
+        faults.push_back(fmt::format("{} is not one that the game reads{}", quoted(parsed.firstUnkept),
+                                     parsed.unkept > 1 ? fmt::format(", nor are {} others", parsed.unkept - 1) : ""));
+    for (const std::string& name : tooLong(rules, members)) {
+        faults.push_back(fmt::format("{} is longer than the game keeps", quoted(name)));
+        members.erase(name);
+    }
+    return faults;
+}
+
+/// What follows the object in the text, which a program or a disk may have put there, if anything does.
+std::optional<std::string> afterObject(std::string_view text, std::size_t end) {
+    const std::size_t after = text.find_first_not_of(" \t\n\r", std::min(end, text.size()));
+    if (after == std::string_view::npos)
+        return std::nullopt;
+    return fmt::format("After its object come {} more bytes, which are left out.", text.size() - after);
+}
+
 } // namespace
 
 Rules rulesFor(std::string_view document) {
@@ -319,25 +341,14 @@ Judged judge(const Rules& rules, const Found& file) {
         faults.push_back(*progressFault);
     }
     judged.isMended = !faults.empty();
-    std::vector<std::string> leftOut;
-    if (parsed.unkept > 0)
-        leftOut.push_back(fmt::format("{} is not one that the game reads{}", quoted(parsed.firstUnkept),
-                                      parsed.unkept > 1 ? fmt::format(", nor are {} others", parsed.unkept - 1) : ""));
-    for (const std::string& name : tooLong(rules, judged.members)) {
-        leftOut.push_back(fmt::format("{} is longer than the game keeps", quoted(name)));
-        judged.members.erase(name);
-    }
-    std::ranges::move(leftOut, std::back_inserter(faults));
+    std::ranges::move(leaveOut(rules, parsed, judged.members), std::back_inserter(faults));
     if (rules.progress.empty())
         judged.progress = rules.measure ? rules.measure(judged.members) : static_cast<long long>(judged.members.size());
     std::vector<std::string> sentences;
     if (!faults.empty())
         sentences.push_back(fmt::format("Its member {}.", fmt::join(faults, "; ")));
-    // What a program wrote after the game's object, or a disk left there.
-    if (const std::size_t after = text.find_first_not_of(" \t\n\r", std::min(parsed.end, text.size()));
-        !rules.isLines && after != std::string_view::npos)
-        sentences.push_back(
-            fmt::format("After its object come {} more bytes, which are left out.", text.size() - after));
+    if (const std::optional<std::string> after = rules.isLines ? std::nullopt : afterObject(text, parsed.end))
+        sentences.push_back(*after);
     if (!sentences.empty()) {
         judged.verdict = Verdict::Repaired;
         judged.fault = fmt::format("{}", fmt::join(sentences, " "));
