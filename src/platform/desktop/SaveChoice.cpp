@@ -199,7 +199,8 @@ std::string noticeOf(const Rules& rules, const Choice& choice, const Judged& sav
            (chosen.verdict == Verdict::Repaired ? " Some of its values have been mended." : "");
 }
 
-/// Lines of a name and a whole number, as `json::read` gives members: a line of another kind is skipped.
+/// Lines of a name and a whole number, as `json::read` gives members: a line of another kind is skipped. Each number is
+/// taken as the game writes it, without the zeros that may lead it.
 json::Parsed readLines(const std::string& text, const json::Keeps& keeps) {
     json::Parsed parsed;
     std::istringstream lines(text);
@@ -218,7 +219,7 @@ json::Parsed readLines(const std::string& text, const json::Keeps& keeps) {
         } else if (name.empty() || number.empty() || failure != std::errc() || stop != end) {
             if (!std::exchange(parsed.skippedSome, true))
                 parsed.firstSkipped = name;
-        } else if (!parsed.members.emplace(name, number).second && parsed.firstRepeated.empty()) {
+        } else if (!parsed.members.emplace(name, std::to_string(value)).second && parsed.firstRepeated.empty()) {
             parsed.firstRepeated = name;
         }
     }
