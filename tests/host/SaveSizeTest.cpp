@@ -155,7 +155,8 @@ TEST_F(LargeSaves, SettingsAtTheLimitKeepTheirLevelAndAreKeptAsideOnce) {
 /// A shape within the limit that costs a careless reader much.
 struct CostlyShape {
     const char* what;
-    std::string bytes;
+    /// Made only when the case runs, as each is megabytes long.
+    std::string (*bytes)();
     /// The level that the game plays with a sound copy at level 5 beside it.
     int level;
 };
@@ -218,9 +219,10 @@ protected:
 };
 
 TEST_P(CostlyShapes, AreJudgedWithinTheGamesMemory) {
-    writeFile(folder.path() / kSave, GetParam().bytes);
+    const std::string bytes = GetParam().bytes();
+    ASSERT_LE(bytes.size(), saves::kLargestSave);
+    writeFile(folder.path() / kSave, bytes);
     writeFile(folder.path() / (std::string(kSave) + ".bak"), json::write({{"passLevel", "5"}}) + "\n");
-    ASSERT_LE(GetParam().bytes.size(), saves::kLargestSave);
     for (const int game : {1, 2}) {
         SCOPED_TRACE(game);
         const auto [level, peak] = startAlone(folder.path());
@@ -234,9 +236,10 @@ TEST_P(CostlyShapes, AreJudgedWithinTheGamesMemory) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, CostlyShapes,
-                         testing::Values(CostlyShape{"OpenLists", std::string(saves::kLargestSave, '['), 5},
-                                         CostlyShape{"FlatObject", flatObject(2'200'000), 12},
-                                         CostlyShape{"OneLongMember", saveOf(saves::kLargestSave), 12}),
+                         testing::Values(CostlyShape{"OpenLists", [] { return std::string(saves::kLargestSave, '['); },
+                                                     5},
+                                         CostlyShape{"FlatObject", [] { return flatObject(2'200'000); }, 12},
+                                         CostlyShape{"OneLongMember", [] { return saveOf(saves::kLargestSave); }, 12}),
                          [](const auto& info) { return std::string(info.param.what); });
 
 } // namespace
