@@ -175,10 +175,16 @@ std::string write(const StringMap& members) {
 std::size_t writtenSize(std::string_view text) {
     std::size_t size = 2;
     for (const char byte : text) {
-        const auto code = static_cast<unsigned char>(byte);
-        const bool hasShortEscape =
-            byte == '"' || byte == '\\' || std::string_view("\b\t\n\f\r").find(byte) != std::string_view::npos;
-        size += hasShortEscape ? 2 : code < 0x20 ? 6 : 1;
+        switch (byte) {
+        case '"':
+        case '\\':
+        case '\b':
+        case '\t':
+        case '\n':
+        case '\f':
+        case '\r': size += 2; break;
+        default: size += static_cast<unsigned char>(byte) < 0x20 ? 6 : 1;
+        }
     }
     return size;
 }
