@@ -32,12 +32,14 @@ bool isUsable(const Judged& judged) {
     return judged.verdict == Verdict::Sound || judged.verdict == Verdict::Repaired;
 }
 
-/// The file's JSON object, read with the parser alone, apart from the game's judging; null when it holds none.
+/// The JSON object that the file begins with, read with the parser alone, apart from the game's judging; null when it
+/// begins with none. What follows it does not count.
 rapidjson::Document objectIn(const Found& file) {
     const std::string_view bytes = file.bytes;
-    const std::string text(bytes.starts_with(kByteOrderMark) ? bytes.substr(3) : bytes);
+    const std::string_view text = bytes.starts_with(kByteOrderMark) ? bytes.substr(3) : bytes;
     rapidjson::Document document;
-    if (document.Parse<rapidjson::kParseIterativeFlag>(text.c_str()).HasParseError() || !document.IsObject())
+    constexpr unsigned kLeading = rapidjson::kParseIterativeFlag | rapidjson::kParseStopWhenDoneFlag;
+    if (document.Parse<kLeading>(text.data(), text.size()).HasParseError() || !document.IsObject())
         document.SetNull();
     return document;
 }

@@ -48,6 +48,7 @@ void fuzz::documents(const std::uint8_t* data, std::size_t size) {
     const StringMap table = JsonUtils::parseJsonStr(type, text);
     fuzz::require(json::readWrapped(JsonUtils::parseMapToJsonStr(table)).members == table,
                   "what was read is saved as it is");
+    fuzz::require(json::writtenSize(table) == json::write(table).size(), "the size of what is written is known before");
     json::readWrapped(text);
     for (const auto& [key, entry] : table)
         useEntry(type, entry);

@@ -41,11 +41,18 @@ bool keeps(const std::multiset<std::string>& after, const std::multiset<std::str
     return std::includes(after.begin(), after.end(), before.begin(), before.end());
 }
 
-/// A sound document: one JSON object of text members, each given once. Nothing when the bytes are not one.
+/// The bytes without the mark that an editor may put in front.
+std::string_view unmarked(const std::string& bytes) {
+    return std::string_view(bytes).substr(bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0);
+}
+
+/// A sound document: one JSON object of text members, each given once, and nothing after it. Nothing when the bytes
+/// are not one.
 std::optional<StringMap> soundMembers(const std::string& bytes) {
-    // Save for the mark that an editor may put in front.
-    json::Parsed parsed = json::read(bytes.starts_with("\xEF\xBB\xBF") ? bytes.substr(3) : bytes);
-    if (!parsed.error.empty() || parsed.skippedSome || !parsed.firstRepeated.empty())
+    const std::string_view text = unmarked(bytes);
+    json::Parsed parsed = json::readLeading(text);
+    if (!parsed.error.empty() || parsed.skippedSome || !parsed.firstRepeated.empty() ||
+        text.find_first_not_of(" \t\n\r", parsed.end) != std::string_view::npos)
         return std::nullopt;
     return std::move(parsed.members);
 }
@@ -79,7 +86,7 @@ void fuzz::store(const std::uint8_t* data, std::size_t size) {
     const bool saveIsSound = hasSave && soundMembers(save);
     if (saveIsSound)
         require(loaded == soundMembers(save), "a sound save loads as it is");
-    else if (hasSave && json::read(save).isMalformed && hasBackup && soundMembers(backup))
+    else if (hasSave && json::readLeading(unmarked(save)).isMalformed && hasBackup && soundMembers(backup))
         require(loaded == soundMembers(backup), "a save that is not JSON gives way to a sound backup");
     const bool allSound = (!hasSave || saveIsSound) && (!hasBackup || soundMembers(backup));
     const bool restored = !hasSave && hasBackup;

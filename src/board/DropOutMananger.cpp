@@ -2,6 +2,7 @@
 
 #include "board/rules/ShadowBoard.h"
 #include "data/GameDataManager.h"
+#include "data/SettingKeys.h"
 #include "engine/files/Settings.h"
 
 namespace vork {
@@ -13,7 +14,7 @@ void DropOutMananger::init(int level, const PerColor<int>& weights) {
     RefillTuning& tuning = policy.tuning;
     tuning = {.level = level,
               .weight = level >= kFirstWeightedLevel ? kDefaultWeight : 0,
-              .failCount = settings::getInt("curPassLevel"),
+              .failCount = settings::getInt(kAttemptSetting),
               .skillShare = tuning.skillShare,
               .goalShare = tuning.goalShare};
 

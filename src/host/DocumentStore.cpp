@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/files/Files.h"
 #include "host/JniDataManager.h"
+#include "host/Json.h"
 #include "host/JsonUtils.h"
 #include "lottery/LotteryManager.h"
 #include "tables/CustomsConfig.h"
@@ -72,8 +73,8 @@ void mendAbsurdAmounts(StringMap& document) {
         const std::optional<std::string> amount = key.mendedAmount(value->second);
         if (!amount)
             continue;
-        log::problem(fmt::format("the saved {} \"{}\" is not what the game writes; it is taken as \"{}\"",
-                                 key.storageKey, value->second.substr(0, kQuotedLength), *amount));
+        log::problem(fmt::format("the saved {} {} is not what the game writes; it is taken as \"{}\"", key.storageKey,
+                                 json::quoted(value->second, kQuotedLength), *amount));
         value->second = *amount;
         mended = true;
     }

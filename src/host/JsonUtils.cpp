@@ -9,7 +9,9 @@
 #include "tables/DataMapConfig.h"
 #include "tables/LevelData.h"
 
+#include <array>
 #include <optional>
+#include <set>
 
 namespace vork::JsonUtils {
 namespace {
@@ -18,6 +20,9 @@ namespace {
 constexpr char kPassThroughKey[] = "code_execute";
 
 enum class Errors { Quiet, Logged };
+
+/// While set, where the readers note each key that they look for.
+std::set<std::string, std::less<>>* keysLookedFor = nullptr;
 
 /// Collects the members that a document is asked for.
 class Reader {
@@ -29,6 +34,8 @@ public:
     }
 
     Reader& take(const std::string& key, const std::optional<std::string>& fallback = {}) {
+        if (keysLookedFor)
+            keysLookedFor->insert(key);
         if (const auto member = document.members.find(key); member != document.members.end())
             taken.insert(*member);
         else if (fallback)
@@ -128,6 +135,23 @@ void parseChineseInfoToDataMap(const std::string& text) {
     for (const auto& [number, key] : texts.getChineseKeyMap())
         reader.take(key);
     texts.setChineseDataMap(reader.result());
+}
+
+bool takes(ReaderType type, std::string_view key) {
+    // The display texts are the one reader whose keys depend on what is loaded, and which keeps what it reads.
+    if (type == ReaderType::DisplayTexts)
+        return true;
+    static std::array<std::optional<std::set<std::string, std::less<>>>,
+                      static_cast<std::size_t>(ReaderType::WinCount) + 1>
+        keys;
+    auto& ofType = keys.at(static_cast<std::size_t>(type));
+    if (!ofType) {
+        ofType.emplace();
+        keysLookedFor = &*ofType;
+        parseJsonStr(type, "");
+        keysLookedFor = nullptr;
+    }
+    return ofType->contains(key);
 }
 
 std::string parseMapToJsonStr(const StringMap& map) {

@@ -3,6 +3,7 @@
 #include "data/StringMap.h"
 
 #include <string>
+#include <string_view>
 
 namespace vork {
 
@@ -36,6 +37,9 @@ StringMap parseChineseInfoStr(const std::string& text);
 StringMap parseLevelNameInfoStr(const std::string& text);
 /// Replaces the texts of `DataMapConfig` with those of the keys that it lists.
 void parseChineseInfoToDataMap(const std::string& text);
+
+/// Whether the reader of that type takes the member of that name from a document, whatever else the document holds.
+bool takes(ReaderType type, std::string_view key);
 
 /// The form in which every document is saved: {"user":{...}}.
 std::string parseMapToJsonStr(const StringMap& map);

@@ -3,6 +3,7 @@
 #include "board/SpriteManager.h"
 #include "data/GameDataManager.h"
 #include "data/Saturating.h"
+#include "data/SettingKeys.h"
 #include "engine/files/Settings.h"
 #include "engine/scene/Director.h"
 #include "level/Level.h"
@@ -17,8 +18,6 @@ namespace vork {
 
 namespace {
 
-constexpr char kLastLevelSetting[] = "curPass";
-constexpr char kAttemptSetting[] = "curPassLevel";
 constexpr int kFirstStepBonusLevel = 7;
 
 } // namespace

@@ -67,6 +67,9 @@ struct BadSave {
 };
 
 const std::string kMarked = "\xEF\xBB\xBF" + saved({{"passLevel", "14"}, {"diamond", "5"}});
+const std::string kTrailed =
+    saved({{"passLevel", "14"}, {"diamond", "5"}}) + std::string(1, '\0') + R"({"passLevel":"1"})";
+const std::string kTrailedCounts = saved({{"Level_Win_2", "5"}}) + std::string(1, '\0') + "{}";
 const std::string kBadUtf8 = saved({{"passLevel", "1\xC0\xAF"}, {"diamond", "300"}});
 
 const BadSave kBadSaves[] = {
@@ -104,7 +107,17 @@ const BadSave kBadSaves[] = {
      R"({"diamond":"5x","passLevel":"14"})"},
     {"a purse that is no amount, behind its copy", R"({"diamond":"x","passLevel":"3"})", kGood, 12, 300,
      "which had got further"},
-    {"deep nesting in one member", R"({"passLevel":"14","deep":)" + kDeep + "}", kGood, 14, 50, "mended"},
+    // Deeper than any document nests, even within a member, is refused before it costs anything.
+    {"deep nesting in one member", R"({"passLevel":"14","deep":)" + kDeep + "}", kGood, 12, 300, "could not be read",
+     R"({"passLevel":"14","deep":)" + kDeep + "}"},
+    {"a purse nested a little", R"({"passLevel":"14","diamond":[["5"]]})", kGood, 14, 50, "mended"},
+    // What follows the object is kept aside with the file, and the object played on.
+    {"a NUL and more after the object", kTrailed, kGood, 14, 5, "Parts of your save that the game could not use",
+     kTrailed},
+    {"text after the object", kMarked + "and a note", kGood, 14, 5, "Parts of your save that the game could not use",
+     kMarked + "and a note"},
+    {"a member that the game does not read", R"({"passLevel":"14","diamond":"5","notes":"mine"})", kGood, 14, 5,
+     "Parts of your save that the game could not use", R"({"passLevel":"14","diamond":"5","notes":"mine"})"},
     {"a byte order mark", kMarked, kGood, 14, 5, "", kMarked},
 
     // The copy, and both.
@@ -129,6 +142,8 @@ const BadSave kBadSaves[] = {
          writeFile(folder / kCounts, R"({"Level_Win_2":"5","Level_Win_2":"6"})");
          writeFile(folder / (std::string(kCounts) + ".bak"), saved({{"Level_Win_2", "5"}}));
      }},
+    {"win counts with a NUL and more after them", kGood, std::nullopt, 12, 300, "Parts of your count of wins",
+     kTrailedCounts, [](const fs::path& folder) { writeFile(folder / kCounts, kTrailedCounts); }},
     {"win counts that are no amounts", kGood, std::nullopt, 12, 300, "mended", R"({"Level_Win_2":"x"})",
      [](const fs::path& folder) { writeFile(folder / kCounts, R"({"Level_Win_2":"x"})"); }},
     {"garbage in the settings", kGood, kGood, 12, 300, "Some values in your settings made no sense, so the copy",
@@ -234,6 +249,25 @@ TEST_F(Starts, EachDocumentMendedAtOneStartIsInTheNoticeLeftOnTheScreen) {
     commit();
     start();
     EXPECT_THAT(toasts, IsEmpty());
+}
+
+TEST_F(Starts, AValueWithControlCharactersIsQuotedWholeAndEscapedInWhatTheGameTells) {
+    writeFile(folder.path() / kSave, R"({"passLevel":"1\u00003","diamond":"9\u0007\"\\"})");
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first ? "the first start" : "the second start");
+        start();
+        EXPECT_EQ(data().number(UserDataKey::PassLevel), 1);
+        if (first) {
+            EXPECT_THAT(log::problems(), Contains(AllOf(HasSubstr(R"("passLevel" is "1\u00003", not a whole number)"),
+                                                        HasSubstr(R"("diamond" is "9\u0007\"\\", which the game)"),
+                                                        HasSubstr("It is kept as userinfo4_6.json.damaged-1"))));
+        }
+        for (const std::string& line : log::problems())
+            EXPECT_EQ(std::ranges::count_if(line, [](char c) { return static_cast<unsigned char>(c) < 0x20; }), 0)
+                << line;
+        log::clearProblems();
+        commit();
+    }
 }
 
 TEST_P(BadSaves, LoseNothingThatASoundCopyHeld) {

@@ -101,6 +101,17 @@ TEST_F(DocumentStore, SavedAmountsAreReadAsTheGameReadsANumberAndTheLevelFromThe
     EXPECT_THAT(log::problems(), IsEmpty());
 }
 
+TEST_F(DocumentStore, AMendedValueIsQuotedWholeWithItsControlCharactersEscaped) {
+    host.documents[kUserDocument] = {{"diamond", std::string("1\0"
+                                                             "2\n",
+                                                             4)},
+                                     {"passLevel", "3"}};
+    restart();
+    EXPECT_EQ(data().number(UserDataKey::Diamond), 1);
+    EXPECT_THAT(log::problems(),
+                ElementsAre(R"(the saved diamond "1\u00002\u000A" is not what the game writes; it is taken as "1")"));
+}
+
 TEST_F(DocumentStore, UnknownNamesAndPathsChangeNothing) {
     documents().commitDataToFile("userinfo");
     documents().updateConfigMap("userinfo");

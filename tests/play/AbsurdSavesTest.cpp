@@ -40,7 +40,8 @@ const Absurd kAbsurd[] = {
     {"a day mark long ago", "flagDay", "-99999999999"},
     {"a day mark far ahead", "flagDay", "99999999999999"},
     {"a negative skill degree", "role_one_skill_one_degree", "-3"},
-    {"a list of 10 MB", "key_level", std::string(10'000'000, '7')},
+    // As long as the game keeps a value; a longer one is left out as the save is read.
+    {"a list of a million digits", "key_level", std::string(1'000'000, '7')},
     {"a gift that began in the far future", "vip_beginTime", "99999999999999999"},
     {"a lottery at its end", "cur_lottery_step", "2147483647"},
 };

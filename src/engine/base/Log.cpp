@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 namespace vork::log {
 namespace {
@@ -9,8 +10,21 @@ namespace {
 bool verboseLog = false;
 std::vector<std::string> reported;
 
+/// Whole, whatever it quotes: a control character is shown as JSON escapes it, so that none ends or breaks the line.
 void print(std::string_view line) {
-    std::fprintf(stderr, "vork: %.*s\n", static_cast<int>(line.size()), line.data());
+    std::string shown = "vork: ";
+    for (const char byte : line) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (code < 0x20 || code == 0x7F) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04X", code);
+            shown += escape;
+        } else {
+            shown += byte;
+        }
+    }
+    shown += '\n';
+    std::fwrite(shown.data(), 1, shown.size(), stderr);
 }
 
 } // namespace

@@ -75,7 +75,10 @@ void DesktopHost::saveSettings(const settings::Values& values) {
 Value DesktopHost::call(HostMethod method, const HostArguments& arguments) {
     if (options.observer)
         options.observer(describe(method).name, arguments);
-    const auto text = [&](std::size_t index) { return std::get<std::string>(arguments.at(index)); };
+    // Not copied, as a document may be megabytes long.
+    const auto text = [&](std::size_t index) -> const std::string& {
+        return std::get<std::string>(arguments.at(index));
+    };
     const auto number = [&] { return static_cast<int>(std::get<long long>(arguments.at(0))); };
 
     switch (method) {

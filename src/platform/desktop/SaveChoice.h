@@ -1,13 +1,23 @@
 #pragma once
 
 #include "data/StringMap.h"
+#include "host/Json.h"
+
+#include <cstddef>
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// Which of the copies of a document the game goes on with, judged from their bytes alone.
 namespace vork::saves {
+
+/// The most that a file of the store may hold to be read; a larger one is not. Small enough to read whole.
+inline constexpr std::size_t kLargestSave = 32 << 20;
+/// The most that the game takes of a document, as it writes it, and so the most that it writes: far below what is
+/// read, and some hundred times what a save holds after every level.
+inline constexpr std::size_t kLargestDocument = 1 << 20;
 
 /// What the game itself writes in a document, beyond one JSON object of text members, each given once.
 struct Rules {
@@ -25,13 +35,19 @@ struct Rules {
     std::optional<std::string> (*mendAmount)(const std::string& member, const std::string& text) = nullptr;
     /// How far a document without a progress member got: how many members it holds, unless this says otherwise.
     long long (*measure)(const StringMap& members) = nullptr;
+    /// The members that the game reads; the others are left out as the document is read. Every one when empty.
+    json::Keeps keeps;
 };
 
 /// Of the document saved under that name. "settings" is the host's own, in lines.
 Rules rulesFor(std::string_view document);
 
-/// The file's bytes, in the form of the document.
-std::string write(const Rules& rules, const StringMap& members);
+/// The file's bytes, in the form of the document, in at most `kLargestDocument` bytes: when the members need more, the
+/// longest of them are left out (the progress never), and their names added to `leftOut`.
+std::string write(const Rules& rules, const StringMap& members, std::vector<std::string>* leftOut = nullptr);
+
+/// What the player is told when a document that the game holds has grown too large to be written whole.
+std::string tooLargeNotice(const Rules& rules);
 
 /// A file as the disk gave it.
 struct Found {
@@ -54,6 +70,8 @@ struct Judged {
     long long progress = 0;
     /// When repaired or damaged: what is wrong, as a sentence.
     std::string fault;
+    /// When repaired: whether values were mended, rather than only parts that the game cannot use left out.
+    bool isMended = false;
 };
 
 Judged judge(const Rules& rules, const Found& file);

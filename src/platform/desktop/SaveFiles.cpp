@@ -229,6 +229,7 @@ Found read(const fs::path& file) {
         return unfit(fmt::format("It holds {} bytes, more than any save.", about.st_size));
 
     Found found{.state = Found::State::Present};
+    found.bytes.reserve(static_cast<std::size_t>(about.st_size));
     bool grew = false;
     const bool readAll = readChunks(handle, [&](std::string_view chunk) {
         found.bytes.append(chunk);

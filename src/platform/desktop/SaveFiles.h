@@ -15,9 +15,6 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// Larger than any save the game writes, and small enough to read whole.
-inline constexpr std::uintmax_t kLargestSave = 32 << 20;
-
 /// A special file, a folder or a larger file is unfit and not read; none but a regular file is ever opened, not even
 /// where a link leads. Throws `SaveUnreadableError`.
 Found read(const std::filesystem::path& file);

@@ -1,6 +1,7 @@
 #include "platform/desktop/SaveStore.h"
 
 #include "engine/base/Log.h"
+#include "host/Json.h"
 #include "host/ResManager.h"
 #include "platform/desktop/SaveFiles.h"
 
@@ -27,6 +28,8 @@ constexpr char kChangedNotice[] = "Your save was changed while you played, so it
 constexpr char kUnreadableNotice[] = "Your save could not be read, so this game will save nothing.";
 /// How a notice ends once a file is set aside.
 constexpr char kKeptNotice[] = " The file as it was is kept beside the save.";
+/// Of a name that is quoted.
+constexpr std::size_t kQuotedLength = 40;
 constexpr char kTakenNotice[] = "Another game now uses the save folder, so this one saves nothing more.";
 
 fs::path backupOf(fs::path file) {
@@ -125,7 +128,7 @@ std::optional<StringMap> SaveStore::load(const std::string& name) {
         return std::nullopt;
     }
 
-    const saves::Choice choice = saves::choose(rules, save, copy, start);
+    saves::Choice choice = saves::choose(rules, save, copy, start);
     if (!choice.saveMayBeCopied)
         notToBeCopied.insert(name);
     // What this game began with is kept before its first save, unless the copy from the last start went further.
@@ -165,7 +168,7 @@ std::optional<StringMap> SaveStore::load(const std::string& name) {
     }
     if (choice.source == Source::Nothing)
         return std::nullopt;
-    return choice.members;
+    return std::move(choice.members);
 }
 
 void SaveStore::save(const std::string& name, const StringMap& members) {
@@ -174,8 +177,14 @@ void SaveStore::save(const std::string& name, const StringMap& members) {
     try {
         if (!holdFolder())
             return;
-        keepCurrent(name, !notToBeCopied.contains(name));
-        replace(name, saves::write(saves::rulesFor(name), members));
+        std::vector<std::string> leftOut;
+        const std::string bytes = saves::write(saves::rulesFor(name), members, &leftOut);
+        // The file as it was holds what is left out, so it is kept, once, rather than becoming the copy.
+        const bool keepsWhole = !leftOut.empty() && grewTooLarge.insert(name).second;
+        if (keepsWhole)
+            keepWhole(name, leftOut);
+        keepCurrent(name, !notToBeCopied.contains(name) && !keepsWhole);
+        replace(name, bytes);
         notToBeCopied.erase(name);
     } catch (const std::exception& error) {
         complain(kNotSavedNotice,
@@ -240,6 +249,25 @@ void SaveStore::replace(const std::string& name, const std::string& bytes) {
     if (target.parent_path() != folder)
         saves::syncFolder(folder);
     lastSeen[name] = {.file = {.state = saves::Found::State::Present, .bytes = bytes}};
+}
+
+void SaveStore::keepWhole(const std::string& name, const std::vector<std::string>& leftOut) {
+    const fs::path file = fileOf(name);
+    std::string notice = saves::tooLargeNotice(saves::rulesFor(name));
+    std::vector<std::string> names;
+    for (const std::string& member : leftOut)
+        names.push_back(json::quoted(member, kQuotedLength));
+    std::string detail = fmt::format("{} would be larger than {} bytes, so its member {} {} left out", file.string(),
+                                     saves::kLargestDocument, fmt::join(names, ", "), names.size() == 1 ? "is" : "are");
+    // One that another program put there is kept aside as changed, by the commit itself.
+    const saves::Found current = saves::read(file);
+    const auto seen = lastSeen.find(name);
+    if (current.state == saves::Found::State::Present &&
+        (seen == lastSeen.end() || isSameFile(current, seen->second.file))) {
+        detail += fmt::format("; the file as it was is kept as {}", saves::keepAside(file).filename().string());
+        notice += kKeptNotice;
+    }
+    complain(notice, detail);
 }
 
 void SaveStore::keepCurrent(const std::string& name, bool mayCopy) {

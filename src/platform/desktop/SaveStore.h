@@ -68,6 +68,9 @@ private:
     /// Keeps aside the file at the document's name that is not to be replaced: one not sound, or not the one that
     /// this game last loaded or saved. Otherwise it becomes the copy, if it may.
     void keepCurrent(const std::string& name, bool mayCopy);
+    /// Keeps aside the file at the document's name, which holds members that the game's save of it leaves out as too
+    /// long, and tells the player.
+    void keepWhole(const std::string& name, const std::vector<std::string>& leftOut);
 
     std::filesystem::path folder;
     Complaint complain;
@@ -85,6 +88,8 @@ private:
     };
     /// What the file of each document held when this game last loaded, saved or kept it.
     std::map<std::string, Seen> lastSeen;
+    /// Documents that have grown too large to be written whole during this game.
+    std::set<std::string> grewTooLarge;
     /// What the loads have told the player.
     std::vector<std::string> toldAtStart;
     /// Another game took the folder over.
