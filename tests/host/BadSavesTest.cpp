@@ -135,6 +135,9 @@ const BadSave kBadSaves[] = {
      kGood, [](const fs::path& folder) { writeFile(folder / kStart, "{"); }},
     {"a damaged save with a repaired copy", "{", R"({"passLevel":"12","diamond":"1.5"})", 12, 1,
      "Some of its values have been mended", R"({"passLevel":"12","diamond":"1.5"})"},
+    {"a damaged save with a copy that holds more than the game reads", "{",
+     R"({"passLevel":"12","diamond":"1","notes":"mine"})", 12, 1, "Parts of it that the game could not use",
+     R"({"passLevel":"12","diamond":"1","notes":"mine"})"},
 
     // The other documents.
     {"damaged win counts", kGood, std::nullopt, 12, 300, "could not be read", saved({{"Level_Win_2", "5"}}),

@@ -196,7 +196,9 @@ std::string noticeOf(const Rules& rules, const Choice& choice, const Judged& sav
     const char* copyName = choice.source == Source::Start ? kStartName : kCopyName;
     return fmt::format(fmt::runtime(why), save.verdict == Verdict::Repaired ? title : capitalised(title), copyName,
                        further) +
-           (chosen.verdict == Verdict::Repaired ? " Some of its values have been mended." : "");
+           (chosen.verdict != Verdict::Repaired ? ""
+            : chosen.isMended                   ? " Some of its values have been mended."
+                                                : " Parts of it that the game could not use have been left out.");
 }
 
 /// Lines of a name and a whole number, as `json::read` gives members: a line of another kind is skipped. Each number is
