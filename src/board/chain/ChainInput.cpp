@@ -87,8 +87,7 @@ void ChainInput::onTouchMoved(Vec2 point) {
     GBaseSprite* piece = board.grid.getTouchSprite(point);
     if (!piece)
         return;
-    const bool joins = !piece->isSelect() && piece->isChainable() && piece->isSameType(drawn.type) &&
-                       board.walls().allowsStep(drawn.pieces.back()->cell, piece->cell);
+    const bool joins = !piece->isSelect() && joinsChain(board.walls(), drawn.pieces.back()->cell, drawn.type, *piece);
     if (joins || piece->isSelect())
         board.run.showMianyi(drawn.type, point);
     if (joins)

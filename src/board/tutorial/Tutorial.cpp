@@ -135,7 +135,7 @@ void Tutorial::afterPopup() {
 void Tutorial::onBoardChanged() {
     if (!lesson || !handShown)
         return;
-    if (isDrawable(handPath()))
+    if (isDrawable(board.grid, board.walls(), handPath()))
         return display.setNewHelpSpZ(handPath());
     display.removeHelp();
     display.lowerPieces();
@@ -151,19 +151,6 @@ void Tutorial::showHand(const Cells& path) {
     handShown = true;
     display.setNewHelpSpZ(path);
     display.startHand(*redrawn);
-}
-
-bool Tutorial::isDrawable(const Cells& path) const {
-    const GBaseSprite* first = board.grid.at(path.front());
-    if (!first || !first->canStartChain())
-        return false;
-    for (std::size_t i = 1; i < path.size(); ++i) {
-        const GBaseSprite* piece = board.grid.at(path[i]);
-        if (!piece || !piece->isChainable() || !piece->isSameType(first->type) ||
-            !board.walls().allowsStep(path[i - 1], path[i]))
-            return false;
-    }
-    return true;
 }
 
 bool Tutorial::allowsTouch(Cell cell) const {

@@ -44,7 +44,6 @@ public:
 
 private:
     const LessonChain& handChain() const { return redrawn ? *redrawn : lesson->chains[chainIndex]; }
-    bool isDrawable(const Cells& path) const;
     void showHand(const Cells& path);
     bool isDue(const Lesson& scripted) const;
     const LessonStep* stepFor(TipCue cue) const;
