@@ -60,8 +60,6 @@ const Document* findDocument(std::string_view name) {
 }
 
 constexpr char kMendedNotice[] = "Some values in your save made no sense and have been mended.";
-/// Of a value that is told of, as it may be megabytes long.
-constexpr std::size_t kQuotedLength = 40;
 
 /// Mends the amounts that the game could not have written, and tells the player.
 void mendAbsurdAmounts(StringMap& document) {
@@ -74,7 +72,7 @@ void mendAbsurdAmounts(StringMap& document) {
         if (!amount)
             continue;
         log::problem(fmt::format("the saved {} {} is not what the game writes; it is taken as \"{}\"", key.storageKey,
-                                 json::quoted(value->second, kQuotedLength), *amount));
+                                 json::quoted(value->second), *amount));
         value->second = *amount;
         mended = true;
     }

@@ -48,8 +48,10 @@ std::string writeWrapped(const StringMap& members);
 std::size_t writtenSize(const StringMap& members);
 std::size_t writtenSize(std::string_view text);
 
+/// How much of a text a message quotes, as a text read from a save may be megabytes long.
+inline constexpr std::size_t kQuotedLength = 40;
 /// A text as a message quotes it: in quotes, with its quotes, backslashes and control characters escaped as JSON
 /// escapes them, and cut after `longest` characters, so that no message is cut short or broken by what it quotes.
-std::string quoted(std::string_view text, std::size_t longest);
+std::string quoted(std::string_view text, std::size_t longest = kQuotedLength);
 
 } // namespace vork::json

@@ -23,9 +23,6 @@ namespace {
 
 using Verdict = Judged::Verdict;
 
-/// Of a value that is quoted, as it may be megabytes long.
-constexpr std::size_t kQuotedLength = 40;
-
 constexpr char kRestoredNotice[] = "{} could not be read, so {} was loaded.";
 constexpr char kRepairedNotice[] = "Some values in {} made no sense and have been mended.";
 constexpr char kLeftOutNotice[] = "Parts of {} that the game could not use have been left out.";
@@ -56,9 +53,7 @@ long long sumOfAmounts(const StringMap& members) {
     return sum;
 }
 
-std::string quoted(std::string_view text) {
-    return json::quoted(text, kQuotedLength);
-}
+using json::quoted;
 
 /// Each document is read as the game's reader of it reads it.
 json::Keeps takenBy(ReaderType reader) {

@@ -28,8 +28,6 @@ constexpr char kChangedNotice[] = "Your save was changed while you played, so it
 constexpr char kUnreadableNotice[] = "Your save could not be read, so this game will save nothing.";
 /// How a notice ends once a file is set aside.
 constexpr char kKeptNotice[] = " The file as it was is kept beside the save.";
-/// Of a name that is quoted.
-constexpr std::size_t kQuotedLength = 40;
 constexpr char kTakenNotice[] = "Another game now uses the save folder, so this one saves nothing more.";
 
 fs::path backupOf(fs::path file) {
@@ -256,7 +254,7 @@ void SaveStore::keepWhole(const std::string& name, const std::vector<std::string
     std::string notice = saves::tooLargeNotice(saves::rulesFor(name));
     std::vector<std::string> names;
     for (const std::string& member : leftOut)
-        names.push_back(json::quoted(member, kQuotedLength));
+        names.push_back(json::quoted(member));
     std::string detail = fmt::format("{} would be larger than {} bytes, so its member {} {} left out", file.string(),
                                      saves::kLargestDocument, fmt::join(names, ", "), names.size() == 1 ? "is" : "are");
     // One that another program put there is kept aside as changed, by the commit itself.
