@@ -3,7 +3,7 @@
 #include "platform/desktop/DesktopHost.h"
 
 #include "engine/files/Settings.h"
-#include "host/HostFixture.h"
+#include "host/DesktopGame.h"
 #include "host/JniDataManager.h"
 #include "host/Json.h"
 #include "platform/desktop/SaveFiles.h"
@@ -169,19 +169,8 @@ const BadSave kBadSaves[] = {
 };
 
 /// Two starts of the game on one save folder.
-class Starts : public HostFixture {
+class Starts : public DesktopGame {
 protected:
-    /// Loads as the game does at its start.
-    void start() {
-        toasts.clear();
-        host.reset();
-        host.emplace(DesktopHost::Options{.saveFolder = saveFolder,
-                                          .toast = [this](const std::string& text) { toasts.push_back(text); }});
-        restart();
-        // As the game's session does.
-        settings::open(host->loadSettings(), [this](const settings::Values& values) { host->saveSettings(values); });
-    }
-
     /// As the game soon does.
     static void commit() {
         documents().commitDataToFile(kUserDocument);
@@ -195,13 +184,6 @@ protected:
                 return true;
         return false;
     }
-
-    ~Starts() override { settings::open(); }
-
-    TempDir folder;
-    std::filesystem::path saveFolder = folder.path();
-    std::vector<std::string> toasts;
-    std::optional<DesktopHost> host;
 };
 
 class BadSaves : public Starts, public testing::WithParamInterface<BadSave> {};

@@ -4,7 +4,7 @@
 #include "platform/desktop/DesktopHost.h"
 
 #include "engine/files/Settings.h"
-#include "host/HostFixture.h"
+#include "host/DesktopGame.h"
 #include "host/JniDataManager.h"
 #include "host/Json.h"
 #include "platform/desktop/SaveFiles.h"
@@ -52,20 +52,8 @@ std::string settingsOf(std::size_t bytes) {
     return lines + "\n";
 }
 
-class LargeSaves : public HostFixture {
+class LargeSaves : public DesktopGame {
 protected:
-    ~LargeSaves() override { settings::open(); }
-
-    /// Loads as the game does at its start.
-    void start() {
-        toasts.clear();
-        host.reset();
-        host.emplace(DesktopHost::Options{.saveFolder = folder.path(),
-                                          .toast = [this](const std::string& text) { toasts.push_back(text); }});
-        restart();
-        settings::open(host->loadSettings(), [this](const settings::Values& values) { host->saveSettings(values); });
-    }
-
     /// A short game: level 12 won, 1000 diamonds pushed by the host, and the saves that follow.
     static void play() {
         data().setNumber(UserDataKey::PassLevel, 13);
@@ -94,10 +82,6 @@ protected:
                 all.push_back(entry.file_size());
         return all;
     }
-
-    TempDir folder;
-    std::vector<std::string> toasts;
-    std::optional<DesktopHost> host;
 };
 
 TEST_F(LargeSaves, ASaveAtEitherLimitPlaysOnFromWhatWasCommitted) {
