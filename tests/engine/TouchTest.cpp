@@ -20,6 +20,18 @@ private:
     Callback heard;
 };
 
+/// Notes the code of each key released.
+class KeyListener : public Layer {
+public:
+    explicit KeyListener(std::function<void(const std::string&)> heard) : heard(std::move(heard)) {
+        setKeyboardEnabled(true);
+    }
+    void onKeyReleased(KeyCode key) override { heard(std::to_string(static_cast<int>(key))); }
+
+private:
+    std::function<void(const std::string&)> heard;
+};
+
 class Touches : public EngineTest {
 protected:
     /// A touchable square of 100 at its parent's origin that notes its name when a touch ends, with "!" if cancelled.
@@ -161,6 +173,67 @@ TEST_F(Touches, ATextFieldTakesTypingOnceTouched) {
     director.input().textTyped("4\xC3\xA9");
     director.input().keyReleased(KeyCode::Backspace);
     EXPECT_EQ(field->text(), "4");
+}
+
+TEST_F(Touches, BackspaceEditsTheFieldThatTakesTypingAndOtherwiseReachesTheLayersAsKeySeven) {
+    Input& input = director.input();
+    // Backspace held down: two presses, as a repeat gives, and the release. Gives the keys that the layers heard.
+    const auto backspace = [&] {
+        input.keyPressed(KeyCode::Backspace);
+        input.keyPressed(KeyCode::Backspace);
+        input.keyReleased(KeyCode::Backspace);
+        return takeNotes();
+    };
+    const auto addField = [&](Node& parent) {
+        auto* field = parent.add<ui::TextField>();
+        field->setStyle({.font = "fonts/chinese.ttf", .area = {100, 100}});
+        tap({0, 0});
+        input.textTyped("abc");
+        return Ref<ui::TextField>(field);
+    };
+    scene->add<KeyListener>([this](const std::string& key) { note(key)(); });
+    EXPECT_EQ(backspace(), "7") << "no field was touched";
+
+    const Ref<ui::TextField> field = addField(*scene);
+    EXPECT_EQ(backspace(), "");
+    EXPECT_EQ(field->text(), "a") << "each press deletes, and the release goes no further";
+    input.keyReleased(KeyCode::Backspace);
+    EXPECT_EQ(field->text(), "") << "a host that tells only of releases deletes with each";
+    EXPECT_EQ(takeNotes(), "");
+    field->removeFromParent();
+
+    struct Case {
+        const char* what;
+        std::function<void(ui::TextField&)> leave;
+    };
+    const Case cases[] = {
+        {"hidden", [](ui::TextField& typed) { typed.setVisible(false); }},
+        {"disabled", [](ui::TextField& typed) { typed.setEnabled(false); }},
+        {"in a hidden panel", [](ui::TextField& typed) { typed.parent()->setVisible(false); }},
+        {"removed", [](ui::TextField& typed) { typed.parent()->removeFromParent(); }},
+        {"left for another touch",
+         [this](ui::TextField&) {
+             tap({300, 300});
+         }},
+    };
+    for (const Case& left : cases) {
+        const Ref<ui::Panel> panel(scene->add<ui::Panel>());
+        const Ref<ui::TextField> typed = addField(*panel);
+        left.leave(*typed);
+        step();
+        EXPECT_EQ(backspace(), "7") << left.what;
+        input.textTyped("d");
+        EXPECT_EQ(typed->text(), "abc") << left.what;
+        panel->removeFromParent();
+    }
+
+    const Ref<ui::TextField> covered = addField(*scene);
+    auto over = make<Scene>();
+    over->add<KeyListener>([this](const std::string& key) { note("over " + key)(); });
+    director.pushScene(over);
+    step();
+    EXPECT_EQ(backspace(), "over 7") << "a field of a covered scene takes nothing";
+    EXPECT_EQ(covered->text(), "abc");
 }
 
 } // namespace

@@ -110,16 +110,19 @@ TEST_F(HallMap, EachButtonOpensItsPopup) {
     EXPECT_FALSE(session().flag(TempDataType::LevelEntryLocked));
 }
 
-TEST_F(HallMap, BackSavesAndLeavesUnlessTheSettingsAreOpen) {
-    startAt(9);
-    data().setNumber(UserDataKey::Diamond, 77);
-    open("setting_btn");
-    game->back();
-    EXPECT_FALSE(game->hasQuit());
-    game->tap("close");
-    game->back();
-    EXPECT_TRUE(game->hasQuit());
-    EXPECT_EQ(savedValue("diamond"), "77");
+TEST_F(HallMap, BackOrBackspaceSavesAndLeavesUnlessTheSettingsAreOpen) {
+    for (const KeyCode key : {KeyCode::Back, KeyCode::Backspace}) {
+        SCOPED_TRACE(static_cast<int>(key));
+        startAt(9);
+        data().setNumber(UserDataKey::Diamond, 77);
+        open("setting_btn");
+        game->pressKey(key);
+        EXPECT_FALSE(game->hasQuit());
+        game->tap("close");
+        game->pressKey(key);
+        EXPECT_TRUE(game->hasQuit());
+        EXPECT_EQ(savedValue("diamond"), "77");
+    }
 }
 
 // Entering a level

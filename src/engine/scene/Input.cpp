@@ -117,11 +117,29 @@ void Input::finish(ui::TouchPhase phase, void (Layer::*handler)(const Touch&)) {
     tell(std::exchange(listeners, {}), handler, touch);
 }
 
+ui::TextField* Input::typingField() const {
+    ui::TextField* field = focus.get();
+    const Scene* scene = activeScene();
+    return field && scene && field->isWithin(scene) && field->isShown() && field->isEnabled() ? field : nullptr;
+}
+
+void Input::keyPressed(KeyCode key) {
+    if (key != KeyCode::Backspace)
+        return;
+    ui::TextField* field = typingField();
+    backspaceEdited = field != nullptr;
+    if (field)
+        field->deleteBackward();
+}
+
 void Input::keyReleased(KeyCode key) {
     if (key == KeyCode::Backspace) {
-        if (focus)
-            focus->deleteBackward();
-        return;
+        if (std::exchange(backspaceEdited, false))
+            return;
+        if (ui::TextField* field = typingField()) {
+            field->deleteBackward();
+            return;
+        }
     }
     for (const Ref<Layer>& layer : listeningLayers(&Layer::isKeyboardEnabled))
         if (layer->isRunning())
@@ -135,8 +153,8 @@ void Input::wheel(Vec2 point, float notches) {
 }
 
 void Input::textTyped(std::string_view text) {
-    if (focus)
-        focus->insert(text);
+    if (ui::TextField* field = typingField())
+        field->insert(text);
 }
 
 } // namespace vork

@@ -21,10 +21,15 @@ public:
     void touchMoved(Vec2 point);
     void touchEnded(Vec2 point);
     void touchCancelled();
+    /// A key goes down, or repeats while held. Only Backspace acts on it, and only in the text field that takes typing:
+    /// each press deletes there, and the release that ends it reaches nothing else.
+    void keyPressed(KeyCode key);
+    /// A key press ends: every listening layer hears it. Backspace goes to the text field that takes typing instead,
+    /// when there is one, so that hosts that tell only of releases edit too.
     void keyReleased(KeyCode key);
     /// Scrolls the view under the point; positive notches go towards its top.
     void wheel(Vec2 point, float notches);
-    /// Typing goes to the text field that was touched last.
+    /// Typing goes to the text field that was touched last, while it is on the screen and enabled.
     void textTyped(std::string_view text);
 
     /// The widget that a touch at the point would go to, or null.
@@ -33,11 +38,14 @@ public:
 private:
     void moveTo(Vec2 point);
     void finish(ui::TouchPhase phase, void (Layer::*handler)(const Touch&));
+    /// The text field that takes typing, or null.
+    ui::TextField* typingField() const;
 
     Touch touch;
     bool down = false;
     Weak<ui::Widget> holder;
     Weak<ui::TextField> focus;
+    bool backspaceEdited = false;
     std::vector<Weak<Layer>> listeners;
 };
 

@@ -7,9 +7,9 @@
 
 namespace vork {
 
-/// What the desktop game does when the hall's back key asks it to log the player out. That key is Escape, which
-/// players also press to leave a dialog, so the first press only says how to quit, and play goes on: the game has saved
-/// already. A second press while that notice still shows quits.
+/// What the desktop game does when the hall's back key asks it to log the player out. That key is Escape or Backspace,
+/// which players also press to leave a dialog, so the first press only says how to quit, and play goes on: the game has
+/// saved already. A second press while that notice still shows quits.
 class QuitOnSecondPress {
 public:
     using Clock = std::chrono::steady_clock;

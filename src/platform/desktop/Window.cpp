@@ -189,11 +189,13 @@ void Window::handle(const SDL_Event& event) {
     }
     case SDL_KEYDOWN:
         if (event.key.keysym.sym == SDLK_BACKSPACE)
-            input.keyReleased(KeyCode::Backspace);
+            input.keyPressed(KeyCode::Backspace);
         break;
     case SDL_KEYUP:
         if (event.key.keysym.sym == SDLK_ESCAPE)
             input.keyReleased(KeyCode::Back);
+        else if (event.key.keysym.sym == SDLK_BACKSPACE)
+            input.keyReleased(KeyCode::Backspace);
         else if (event.key.keysym.sym == SDLK_APPLICATION || event.key.keysym.sym == SDLK_MENU)
             input.keyReleased(KeyCode::Menu);
         break;

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Escape at the hall saves at once, but quits only when pressed again while the notice that the first press shows is still
-# there (3.5 s): the first press tells how to quit and play goes on. The same over a dialog of the hall.
+# The back key at the hall, Escape or Backspace (the key's name for xdotool is the second argument), saves at once, but
+# quits only when pressed again while the notice that the first press shows is still there (3.5 s): the first press
+# tells how to quit and play goes on. The same over a dialog of the hall.
 source "$(dirname "$0")/common.sh"
+key=$2
 saves=$scratch/saves
 log=$scratch/log
 notice="notice: Press Escape again to quit"
@@ -10,8 +12,8 @@ click() {
     xdotool mousemove --window "$window" "${1%,*}" "${1#*,}" mousedown 1 mouseup 1 || fail "the window is gone"
 }
 
-escape() {
-    xdotool windowfocus --sync "$window" key Escape || fail "the window is gone"
+press() {
+    xdotool windowfocus --sync "$window" key "$key" || fail "the window is gone"
 }
 
 notices() {
@@ -47,27 +49,27 @@ start() {
 # pressed_once: one press saved, said how to quit and left the game running.
 pressed_once() {
     eventually told "$1"
-    saved exit_game_check 0 || fail "Escape did not save"
+    saved exit_game_check 0 || fail "$key did not save"
     sleep 4
-    kill -0 "$pid" 2>/dev/null || fail "one Escape quit the game"
-    [ "$(notices)" -eq "$1" ] || fail "one Escape told more than once"
+    kill -0 "$pid" 2>/dev/null || fail "one $key quit the game"
+    [ "$(notices)" -eq "$1" ] || fail "one $key told more than once"
 }
 
 # quits_on_two: two presses in a row quit, with the game saved.
 quits_on_two() {
     rm "$saves/userinfo4_6.json"
-    escape
-    escape
+    press
+    press
     finish
-    saved exit_game_check 0 || fail "quitting with Escape did not save"
-    saved passLevel 2 || fail "quitting with Escape lost the level reached"
+    saved exit_game_check 0 || fail "quitting with $key did not save"
+    saved passLevel 2 || fail "quitting with $key lost the level reached"
 }
 
 # On the bare hall.
 start
-escape
+press
 pressed_once 1
-escape
+press
 pressed_once 2
 quits_on_two
 
@@ -75,6 +77,6 @@ quits_on_two
 start
 eventually clicked 156,590 'event(start_game, First_Game)'
 sleep 1
-escape
+press
 pressed_once 1
 quits_on_two
