@@ -15,6 +15,13 @@ bool keyHas(UserDataKey key, UserKey::Trait trait) {
     return row && row->has(trait);
 }
 
+/// What a balance is set to: the number that the text begins with, as the game reads it, written as the game writes
+/// an amount. A save holding any other text for an amount is one that the game could not have written, which its next
+/// start would take for a damaged one.
+std::string balanceFrom(UserDataKey key, const std::string& text) {
+    return findUserKey(key)->mendedAmount(text).value_or(text);
+}
+
 void applyPush(UserDataKey key, PushOp op, const std::string& value) {
     auto& data = GameDataManager::getInstance();
     const bool isBalance = keyHas(key, UserKey::kHostCounts);
@@ -24,7 +31,9 @@ void applyPush(UserDataKey key, PushOp op, const std::string& value) {
         data.add(key, toInt(value));
     else if (isBalance && op == PushOp::Subtract)
         data.subtract(key, toInt(value));
-    else if (isBalance ? op == PushOp::Set : keyHas(key, UserKey::kHostSets))
+    else if (isBalance && op == PushOp::Set)
+        data.updateUserData(key, balanceFrom(key, value));
+    else if (!isBalance && keyHas(key, UserKey::kHostSets))
         data.updateUserData(key, value);
 }
 

@@ -321,6 +321,10 @@ void ownedByAnother(const fs::path& file) {
     fs::permissions(file, isRoot() ? fs::perms::owner_read | fs::perms::owner_write : fs::perms::none);
 }
 
+void forbidAll(const fs::path& file) {
+    fs::permissions(file, fs::perms::none);
+}
+
 void readOnly(const fs::path& folder) {
     // The folder stays its owner's, and the player is not that owner.
     if (!isRoot())
@@ -446,6 +450,63 @@ TEST_P(ForbiddenSaves, AreNeitherSetAsideNorPlayedOver) {
 
 INSTANTIATE_TEST_SUITE_P(Saves, ForbiddenSaves, testing::ValuesIn(kForbiddenSaves),
                          [](const auto& info) { return testName(info.param.what); });
+
+// A save that the system stops letting the game read while it runs is never written over, and what the game tells and
+// logs says what it does then: at a save in play it plays on and saves again once it may read the file; at the loading
+// it saves nothing that game; at the start it does not begin.
+TEST_F(Starts, ASaveThatTurnsUnreadableIsLeftAsItWasAndTheGameSaysWhatItDoesThen) {
+    const fs::path save = folder.path() / kSave;
+    writeFile(save, kGood);
+    fs::permissions(assets.path(), fs::perms::all & ~fs::perms::group_write & ~fs::perms::others_write);
+    if (isRoot()) {
+        ASSERT_EQ(::chown(folder.path().c_str(), kNobody, kNobody), 0);
+        ASSERT_EQ(::chown(save.c_str(), kNobody, kNobody), 0);
+    }
+    const auto mayReadAgain = [&] { fs::permissions(save, fs::perms::owner_read | fs::perms::owner_write); };
+    const auto addDiamonds = [] { JniDataManager::updateUserInfo(static_cast<int>(UserDataKey::Diamond), 1, "5"); };
+    const std::string got = inAnotherProcess([&] {
+        if (!becomeAnotherPlayer())
+            return std::string("cannot become another player");
+        // The notice left on the screen, what the log says, and how many diamonds the save holds then.
+        const auto told = [&](const char* when) {
+            std::string lines = fmt::format("{}:\n{}\n", when, toasts.empty() ? "" : toasts.back());
+            for (const std::string& line : log::problems())
+                lines += line + "\n";
+            toasts.clear();
+            log::clearProblems();
+            return lines + fmt::format("saved {}\n", json::read(readFile(save)).members["diamond"]);
+        };
+        start();
+        forbidAll(save);
+        addDiamonds();
+        mayReadAgain();
+        addDiamonds();
+        std::string report = told("in play");
+        start([&] { forbidAll(save); });
+        mayReadAgain();
+        addDiamonds();
+        report += told("at the loading");
+        forbidAll(save);
+        try {
+            start();
+        } catch (const std::exception& refusal) {
+            report += fmt::format("refused: {}\n", refusal.what());
+        }
+        return report;
+    });
+    const std::string cause = fmt::format("Cannot read the save {} (Permission denied)", save.string());
+    EXPECT_EQ(got, fmt::format("in play:\n"
+                               "Your progress could not be saved. Check the disk and the save folder.\n"
+                               "cannot save {0}: {1}, so it is left as it was, and the next save tries again\n"
+                               "saved 310\n"
+                               "at the loading:\n"
+                               "Your save could not be read, so this game will save nothing.\n"
+                               "{1}, so this game saves nothing\n"
+                               "saved 310\n"
+                               "refused: {1}, so Vork stops without changing anything.\n",
+                               save.string(), cause));
+    fs::permissions(folder.path(), fs::perms::owner_all, fs::perm_options::add);
+}
 
 // Amounts and texts as the game reads them. An amount in the game's own form is sound; any other is read as the game
 // reads a number, once, with a word to the player. An escaped NUL is a character of the text like any other.
@@ -674,10 +735,6 @@ void replaceByLink(const fs::path& file, const fs::path& target) {
 void makeOpenPipe(const fs::path& file) {
     makePipe(file);
     fs::permissions(file, fs::perms::others_read | fs::perms::group_read, fs::perm_options::add);
-}
-
-void forbidAll(const fs::path& file) {
-    fs::permissions(file, fs::perms::none);
 }
 
 const FileInTheWay kFilesInTheWay[] = {

@@ -6,6 +6,7 @@
 #include "host/HostFixture.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,12 +18,14 @@ class DesktopGame : public HostFixture {
 protected:
     ~DesktopGame() override { settings::open(); }
 
-    /// Loads as the game does at its start.
-    void start() {
+    /// Loads as the game does at its start, after what happens between the opening of the save folder and the loading.
+    void start(const std::function<void()>& beforeLoading = {}) {
         toasts.clear();
         host.reset();
         host.emplace(DesktopHost::Options{.saveFolder = saveFolder,
                                           .toast = [this](const std::string& text) { toasts.push_back(text); }});
+        if (beforeLoading)
+            beforeLoading();
         restart();
         // As the game's session does.
         settings::open(host->loadSettings(), [this](const settings::Values& values) { host->saveSettings(values); });

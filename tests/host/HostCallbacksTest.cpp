@@ -31,7 +31,9 @@ TEST_F(HostCallbacks, APushChangesWhatItMayAndAlwaysSaves) {
         {111, 2, " 12", {{"xianguo", "0"}}},
         {102, 3, "100", {{"power", "5"}}},
         {110, 1, " 12abc", {{"xiancao", "12"}}},
-        {111, 3, "many", {{"xianguo", "many"}}},
+        // A balance is set to the number that the text begins with, so that the save holds what the game writes.
+        {111, 3, "many", {{"xianguo", "0"}}},
+        {110, 3, " +12abc", {{"xiancao", "12"}}},
         {112, 4, "9", {}},
         {100, 2, "player", {{"id", "player"}}},
         {100, 3, std::string(110'000, 'x'), {{"id", std::string(102'399, 'x')}}},

@@ -15,7 +15,7 @@ import java.util.Set;
 /** The whole game in libvork.so, started twice by a Java host. The one argument is the asset folder. */
 public final class GameTest {
     private static final String USER = "userinfo4_6";
-    private static final int ID = 100, DIAMOND = 101, KEY = 112, GAME_PHONE = 199;
+    private static final int ID = 100, DIAMOND = 101, POWER = 102, XIANCAO = 110, KEY = 112, GAME_PHONE = 199;
     private static final int ADD = 1, SUBTRACT = 2, SET = 3;
     private static final String FOREIGN_TEXT = "客服 \"Zoë\" 🌹";
 
@@ -26,6 +26,7 @@ public final class GameTest {
         pushes();
         pushesFromOtherThreads();
         amountsThatDoNotFit();
+        balancesSetToAnyText();
         NativeGame.shutDown();
         secondRun();
         NativeGame.shutDown();
@@ -114,8 +115,21 @@ public final class GameTest {
         Check.equal("a null value", "75", getUserData(DIAMOND));
     }
 
+    /** The game goes on with the number that the text begins with, and saves it as it writes any amount. */
+    private static void balancesSetToAnyText() {
+        updateUserData(KEY, SET, "+5");
+        updateUserData(XIANCAO, SET, "1e3");
+        updateUserData(POWER, SET, "0x10");
+        Check.contains(documents.get(USER), "\"key\":\"5\"");
+        Check.equal("xiancao", "1", getUserData(XIANCAO));
+        Check.equal("power", "0", getUserData(POWER));
+    }
+
     private static void secondRun() {
         start();
+        Check.equal("toasts", List.of(), calls.stream().filter(call -> call.startsWith("showToast")).toList());
+        Check.equal("xiancao as saved", "1", getUserData(XIANCAO));
+        Check.equal("power as saved", "0", getUserData(POWER));
         Check.that("logged in, not registered: " + calls, calls.contains("login[]") && !calls.contains("register[]"));
         Check.equal("diamonds", "75", getUserData(DIAMOND));
         Check.equal("text", FOREIGN_TEXT, getUserData(GAME_PHONE));

@@ -49,8 +49,7 @@ private:
 };
 
 [[noreturn]] void refuse(const fs::path& file) {
-    throw SaveUnreadableError(fmt::format("Cannot read the save {} ({}), so Vork stops without changing anything.",
-                                          file.string(), lastError().message()));
+    throw SaveUnreadableError(fmt::format("Cannot read the save {} ({})", file.string(), lastError().message()));
 }
 
 Found unfit(std::string fault) {

@@ -9,7 +9,8 @@
 /// The save files on the disk: read with care, written durably, and never deleted when they may hold progress.
 namespace vork::saves {
 
-/// The system would not let a save be read, so nothing may be written over it. The message is meant for the player.
+/// The system would not let a save be read, so nothing may be written over it. The message, meant for the player, names
+/// the file and the cause; whoever meets it says what the game does then.
 class SaveUnreadableError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

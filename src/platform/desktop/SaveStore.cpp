@@ -29,6 +29,10 @@ constexpr char kUnreadableNotice[] = "Your save could not be read, so this game 
 /// How a notice ends once a file is set aside.
 constexpr char kKeptNotice[] = " The file as it was is kept beside the save.";
 constexpr char kTakenNotice[] = "Another game now uses the save folder, so this one saves nothing more.";
+/// What follows when a save cannot be read: at the start, before the loading of it and at a save in play.
+constexpr char kUnreadableAtStart[] = "{}, so Vork stops without changing anything.";
+constexpr char kUnreadableAtLoading[] = "{}, so this game saves nothing";
+constexpr char kUnreadableInPlay[] = "cannot save {}: {}, so it is left as it was, and the next save tries again";
 
 fs::path backupOf(fs::path file) {
     return file += ".bak";
@@ -122,7 +126,7 @@ std::optional<StringMap> SaveStore::load(const std::string& name) {
         start = saves::judge(rules, saves::read(startOf(file)));
     } catch (const saves::SaveUnreadableError& error) {
         stopped = true;
-        tell(kUnreadableNotice, error.what());
+        tell(kUnreadableNotice, fmt::format(kUnreadableAtLoading, error.what()));
         return std::nullopt;
     }
 
@@ -184,6 +188,8 @@ void SaveStore::save(const std::string& name, const StringMap& members) {
         keepCurrent(name, !notToBeCopied.contains(name) && !keepsWhole);
         replace(name, bytes);
         notToBeCopied.erase(name);
+    } catch (const saves::SaveUnreadableError& error) {
+        complain(kNotSavedNotice, fmt::format(kUnreadableInPlay, fileOf(name).string(), error.what()));
     } catch (const std::exception& error) {
         complain(kNotSavedNotice,
                  fmt::format("cannot save {}: {}", fileOf(name).string(), causeOf(error, fileOf(name))));
@@ -195,9 +201,13 @@ fs::path SaveStore::fileOf(const std::string& name) const {
 }
 
 void SaveStore::checkEverySaveReads(const std::vector<std::string>& documents) const {
-    for (const std::string& name : documents)
-        for (const fs::path& file : {fileOf(name), backupOf(fileOf(name)), startOf(fileOf(name))})
-            saves::read(file);
+    try {
+        for (const std::string& name : documents)
+            for (const fs::path& file : {fileOf(name), backupOf(fileOf(name)), startOf(fileOf(name))})
+                saves::read(file);
+    } catch (const saves::SaveUnreadableError& error) {
+        throw saves::SaveUnreadableError(fmt::format(kUnreadableAtStart, error.what()));
+    }
 }
 
 std::string SaveStore::setAside(const fs::path& file, const Judged& judged, bool keepFile) {
