@@ -21,7 +21,8 @@ struct BoardFlags {
     bool firstTapTip = false;
     /// The new prop waits to be applied to the tip's cell.
     bool applyTip = false;
-    /// The tip's chain has yet to be drawn, and the props that came before keep still.
+    /// The tip's chain has yet to be drawn: the props that came before keep still, and so does the new one once it has
+    /// made its piece.
     bool chainTip = false;
 
     bool isTipShowing() const { return isShowNewFirstHelp || propTip; }

@@ -1,7 +1,10 @@
 #include "board/SpriteManager.h"
+#include "board/pieces/GBaseSprite.h"
+#include "board/tutorial/Lessons.h"
 #include "drive/Commands.h"
 #include "drive/LevelPlay.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
 #include "level/PassManager.h"
 #include "level/popups/TutorialSteps.h"
 #include "level/props/PropManager.h"
@@ -46,8 +49,8 @@ protected:
     static SpriteManager& board() { return SpriteManager::getInstance(); }
     static int steps() { return PassManager::getInstance().state().stepsLeft; }
 
-    void enter(int level, const StringMap& saved = {}) {
-        start(saved);
+    void enter(int level, const StringMap& saved = {}, std::uint32_t seed = 1) {
+        start(saved, seed);
         drive::startLevel(*game, level);
     }
 
@@ -116,15 +119,20 @@ protected:
         EXPECT_TRUE(game->isOpen(LayerType::GoalAlert));
     }
 
-    /// Plays a prop tip up to the stage, with so many of each prop; from the stage at which the tip's own prop has
-    /// been chosen, that prop has one more, which the tip takes.
-    void reach(int level, Stage stage, int stock) {
+    static StringMap stocked(int stock) {
         StringMap saved;
         for (const Prop& prop : kProps)
             saved[kCountKeys[prop.index()]] = std::to_string(stock);
+        return saved;
+    }
+
+    /// Plays a prop tip up to the stage, with so many of each prop; from the stage at which the tip's own prop has
+    /// been chosen, that prop has one more, which the tip takes.
+    void reach(int level, Stage stage, int stock, std::uint32_t seed = 1) {
+        StringMap saved = stocked(stock);
         if (const Prop* taught = propIntroducedOn(level); taught && stage >= Stage::Armed)
             saved[kCountKeys[taught->index()]] = std::to_string(stock + 1);
-        enter(level, saved);
+        enter(level, saved, seed);
         read(0);
         if (stage == Stage::Early)
             return;
@@ -311,15 +319,6 @@ TEST_F(TutorialTest, Level14TeachesTheSkillPropAndIgnoresAnEarlyTap) {
     expectFinished(14, "110");
 }
 
-TEST_F(TutorialTest, AShuffleBeforeTheLastChainOfLevel14LetsAnyChainEndTheTip) {
-    reach(14, Stage::Chain, 1);
-    game->tap("daoju_1");
-    EXPECT_EQ(game->value("prop_refresh_num"), "0");
-    drive::waitForTurn(*game);
-    EXPECT_TRUE(drive::playMove(*game));
-    expectFinished(14, "110");
-}
-
 TEST_F(TutorialTest, ThePropsCountShowsOverItsLitCopy) {
     // The share of the count's box that its red badge takes; the copy of the icon covers nearly all of it.
     const auto badgeShare = [](const Rect& box) {
@@ -448,25 +447,27 @@ TEST_P(BarFlagsTest, TheLessonAndTheBarsHoldOnTheBoardComeOnlyWithTheUnlocking) 
 
 INSTANTIATE_TEST_SUITE_P(Levels, BarFlagsTest,
                          testing::Values(BarFlags{7, false, false}, BarFlags{8, true, false}, BarFlags{12, true, true},
-                                         BarFlags{14, true, false}));
+                                         BarFlags{14, true, true}));
 
 /// Whatever is drawn above the popup's own layer, outside the popup.
-std::vector<const Node*> drawnOver(const Node& node, const Node* popup) {
-    std::vector<const Node*> found;
+std::vector<Node*> drawnOver(const Node& node, const Node* popup) {
+    std::vector<Node*> found;
     for (const Ref<Node>& child : node.children()) {
         if (child.get() == popup || !child->isVisible())
             continue;
         if (child->globalZ() > 0)
             found.push_back(child.get());
-        const std::vector<const Node*> below = drawnOver(*child, popup);
+        const std::vector<Node*> below = drawnOver(*child, popup);
         found.insert(found.end(), below.begin(), below.end());
     }
     return found;
 }
 
-TEST_F(TutorialTest, APackPopupAtTheLastTipIsDrawnOverTheLessonWhichComesBackAfterIt) {
-    reach(14, Stage::Chain, 0);
-    const Cells row = board().tutorialCells();
+/// The pack popup opens only where the tip asks for its prop; on level 14 the bomb of the first tip is still lifted.
+TEST_F(TutorialTest, APackPopupAtATipIsDrawnOverTheLessonWhichComesBackAfterIt) {
+    const Cell bomb{5, 3};
+    reach(14, Stage::Asks, 0);
+    ASSERT_GT(board().getSPByIndex(bomb)->globalZ(), 0);
     game->tap("daoju_4");
     const Node* popup = board().gameLayer()->childByTag(static_cast<int>(LayerType::PropBuy));
     ASSERT_NE(popup, nullptr);
@@ -474,9 +475,13 @@ TEST_F(TutorialTest, APackPopupAtTheLastTipIsDrawnOverTheLessonWhichComesBackAft
 
     game->tap("assure_btn");
     EXPECT_EQ(game->popups(), std::vector{LayerType::NewAlert});
-    EXPECT_EQ(GameConfig::getInstance().guideState, 3);
-    for (const Cell cell : row)
-        EXPECT_GT(board().getSPByIndex(cell)->globalZ(), 0) << cell.x << ',' << cell.y;
+    EXPECT_EQ(GameConfig::getInstance().guideState, 1);
+    EXPECT_GT(board().getSPByIndex(bomb)->globalZ(), 0);
+    game->tap("daoju_4");
+    read(2);
+    game->chain({{4, 3}});
+    read(3);
+    const Cells row = board().tutorialCells();
     const Node* hand = board().gameLayer()->childByTag(kHandTag);
     ASSERT_NE(hand, nullptr);
     EXPECT_GT(hand->globalZ(), 0);
@@ -484,18 +489,137 @@ TEST_F(TutorialTest, APackPopupAtTheLastTipIsDrawnOverTheLessonWhichComesBackAft
     expectFinished(14, "110");
 }
 
-/// The other props that act at the last tip apply to a piece, which ends the tip; the shuffle moves every piece.
-TEST_F(TutorialTest, AShuffleAtTheLastTipOfLevel14LeavesTheHandOnAChainThatIsThere) {
-    reach(14, Stage::Chain, 1);
-    game->tap("daoju_1");
-    game->wait(2);
-    EXPECT_EQ(game->value("prop_refresh_num"), "0");
+/// A prop tapped at level 14's last tip, on a board dealt by the seed.
+struct LastTipTap {
+    PropType tapped;
+    std::uint32_t seed;
+};
+
+void PrintTo(const LastTipTap& row, std::ostream* out) {
+    *out << propOf(row.tapped).fileWord << ", seed " << row.seed;
+}
+
+class LastTipTest : public TutorialTest, public testing::WithParamInterface<LastTipTap> {};
+
+TEST_P(LastTipTest, WhateverIsTappedTheHandStillLinksTheSkillPieceThatTheTipSpeaksOf) {
+    const LastTipTap& row = GetParam();
+    reach(14, Stage::Chain, 1, row.seed);
+    GBaseSprite* made = board().getSPByIndex({4, 3});
+    ASSERT_FALSE(isPlain(made->type));
+    const Weak<Node> skillPiece = made;
+    const auto isSkillPiece = [&](Cell cell) { return skillPiece && board().getSPByIndex(cell) == skillPiece.get(); };
+    game->tap(PropManager::getInstance().button(row.tapped)->name());
+    game->wait(3);
+
     ASSERT_NE(board().gameLayer()->childByTag(kHandTag), nullptr);
-    const Cells shown = board().tutorialCells();
-    ASSERT_FALSE(shown.empty());
-    clears(shown);
+    const int before = steps();
+    game->hold(board().tutorialCells());
+    EXPECT_TRUE(std::ranges::any_of(board().chainCells(), isSkillPiece))
+        << "the hand's chain leaves out the skill piece";
+    game->release();
+    EXPECT_EQ(steps(), before - 1);
     expectFinished(14, "110");
 }
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Props, LastTipTest, testing::Values(
+    LastTipTap{PropType::Refresh,   1}, LastTipTap{PropType::Refresh,   2}, LastTipTap{PropType::Refresh, 3},
+    LastTipTap{PropType::Refresh,   4}, LastTipTap{PropType::Refresh,   5},
+    LastTipTap{PropType::RemoveOne, 1}, LastTipTap{PropType::RemoveOne, 2},
+    LastTipTap{PropType::Bullet,    1}, LastTipTap{PropType::Bullet,    2},
+    LastTipTap{PropType::Skill,     1}, LastTipTap{PropType::Skill,     2}));
+// clang-format on
+
+/// Every lesson played through by the hand, with a shuffle tapped at each of its tips, as a curious player would.
+class LiftedTest : public TutorialTest, public testing::WithParamInterface<std::uint32_t> {
+protected:
+    /// What is lifted out of the mask and drawn over the box of the tip that shows, watched for as long as the
+    /// lesson's longest hand takes to trace its chain.
+    void watchTipBox(int level) {
+        constexpr double kLongestHand = 5;
+        constexpr double kFrame = 0.25;
+        for (double waited = 0; waited < kLongestHand; waited += kFrame) {
+            for (const std::string& found : overTipBox())
+                ADD_FAILURE() << "level " << level << ", tip " << GameConfig::getInstance().guideState << ": " << found
+                              << " is drawn over the tip's box";
+            game->wait(kFrame);
+        }
+    }
+
+    std::vector<std::string> overTipBox() {
+        Node* tip = board().gameLayer()->childByTag(static_cast<int>(LayerType::NewAlert));
+        if (!tip)
+            return {};
+        std::vector<std::string> found;
+        for (const char* name : {"new_alert", "new_alert_1"}) {
+            Node* box = tip->tryFind(name);
+            if (!box || !box->isVisible())
+                continue;
+            std::vector<Node*> near = drawnOver(*Director::instance().runningScene(), tip);
+            std::erase_if(near, [&](const Node* node) { return !box->worldBox().intersects(node->worldBox()); });
+            if (!near.empty() && cover(near, *box))
+                for (Node* node : near)
+                    if (cover({node}, *box))
+                        found.push_back(describe(*node));
+        }
+        return found;
+    }
+
+    std::vector<std::uint32_t> frame() {
+        if (!camera) {
+            camera.emplace(480, 800);
+            camera->drawWholeFrames(true);
+        }
+        camera->drawFrame();
+        return camera->pixels();
+    }
+
+    /// Whether the nodes are drawn over the box somewhere: where the box shows without them, they change the frame.
+    bool cover(const std::vector<Node*>& nodes, Node& box) {
+        const auto showNodes = [&](bool visible) {
+            for (Node* node : nodes)
+                node->setVisible(visible);
+        };
+        const std::vector<std::uint32_t> drawn = frame();
+        showNodes(false);
+        const std::vector<std::uint32_t> withoutNodes = frame();
+        box.setVisible(false);
+        const std::vector<std::uint32_t> withNeither = frame();
+        box.setVisible(true);
+        showNodes(true);
+        for (std::size_t i = 0; i < drawn.size(); ++i)
+            if (withoutNodes[i] != withNeither[i] && drawn[i] != withoutNodes[i])
+                return true;
+        return false;
+    }
+
+    static std::string describe(const Node& node) {
+        if (const auto* piece = dynamic_cast<const GBaseSprite*>(&node))
+            return fmt::format("the piece at ({},{})", piece->cell.x, piece->cell.y);
+        return node.tag() == kHandTag ? "the hand" : fmt::format("\"{}\"", node.name());
+    }
+
+    /// One for the whole test, which keeps the pictures that it has loaded.
+    std::optional<Renderer> camera;
+};
+
+TEST_P(LiftedTest, NothingLiftedOutOfALessonsMaskIsDrawnOverItsTip) {
+    constexpr int kMostSteps = 8;
+    for (const int level : {1, 2, 3, 4, 6, 7, 8, 12, 14}) {
+        enter(level, stocked(2), GetParam());
+        for (int step = 0; step < kMostSteps && board().flags.isTipShowing(); ++step) {
+            game->waitUntil([&] { return game->isOpen(LayerType::NewAlert) || !board().flags.isTipShowing(); }, 3);
+            watchTipBox(level);
+            game->tap("daoju_1");
+            watchTipBox(level);
+            if (!drive::playMove(*game))
+                break;
+        }
+        EXPECT_THAT(game->value("game_switch"), HasSubstr(std::to_string(lessonOf(level)->code))) << level;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, LiftedTest, testing::Values(1, 2, 3));
 
 struct TipTap {
     int level;
@@ -560,17 +684,18 @@ INSTANTIATE_TEST_SUITE_P(Taps, PropTipTest, testing::Values(
     TipTap{12, Armed, Bullet,    1, false, kNone,    false, false},
     TipTap{12, Armed, Skill,     1, false, kSpark,   false, false},
     TipTap{12, Chain, Refresh,   2, false, kNone,    false, false},
-    TipTap{12, Chain, Bullet,    2, true,  kNone,    false, false},
-    TipTap{12, Chain, Bullet,    0, false, kNone,    true,  true },
+    TipTap{12, Chain, Bullet,    2, false, kNone,    false, false},
+    TipTap{12, Chain, Bullet,    0, false, kNone,    false, false},
     TipTap{12, Chain, Skill,     2, false, kSpark,   false, false},
     TipTap{14, Early, Bullet,    1, false, kNone,    false, false},
     TipTap{14, Early, Skill,     1, false, kNone,    false, false},
     TipTap{14, Asks,  Refresh,   1, false, kNone,    false, false},
     TipTap{14, Asks,  Skill,     1, true,  kNone,    false, true },
-    TipTap{14, Chain, Refresh,   1, true,  kNone,    false, false},
-    TipTap{14, Chain, RemoveOne, 1, true,  kNone,    false, false},
-    TipTap{14, Chain, Bullet,    1, true,  kNone,    false, false},
-    TipTap{14, Chain, Skill,     0, false, kNone,    true,  true }));
+    TipTap{14, Chain, Refresh,   1, false, kNone,    false, false},
+    TipTap{14, Chain, RemoveOne, 1, false, kNone,    false, false},
+    TipTap{14, Chain, Bullet,    1, false, kNone,    false, false},
+    TipTap{14, Chain, Skill,     1, false, kNone,    false, false},
+    TipTap{14, Chain, Skill,     0, false, kNone,    false, false}));
 // clang-format on
 
 TEST_F(TutorialTest, TheDriverReadsTheBoardAndDragsOverIt) {

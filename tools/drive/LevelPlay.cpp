@@ -56,14 +56,6 @@ void dismissGoalBanner(Harness& game) {
     }
 }
 
-void followChain(Harness& game, const Cells& cells) {
-    game.chain(cells);
-    // A shuffle during the tip's last step may have broken up the chain that it shows; any chain ends that step.
-    if (SpriteManager::getInstance().tutorialCells() == cells)
-        if (const Cells chain = planChain(readPosition()); !chain.empty())
-            game.chain(chain);
-}
-
 void followTip(Harness& game) {
     const auto& board = SpriteManager::getInstance();
     if (game.isOpen(LayerType::PropBuy)) {
@@ -73,7 +65,7 @@ void followTip(Harness& game) {
     } else if (const auto prop = board.tutorialProp())
         game.tap(PropManager::getInstance().button(*prop)->name());
     else if (const Cells cells = board.tutorialCells(); !cells.empty())
-        followChain(game, cells);
+        game.chain(cells);
     else
         game.touch(kSky);
 }

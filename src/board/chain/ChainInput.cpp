@@ -56,7 +56,6 @@ bool ChainInput::applyProp(BoardProp prop, GBaseSprite& piece) {
         createSP(prop == BoardProp::Bullet ? SpriteType::CommanBullet : board.run.getTypeByProp(piece.type));
     replacement->setLocalZ(kPropPieceZ);
     board.grid.place(*replacement, piece.cell);
-    board.tutorial.onBoardChanged();
     board.run.spendProp(prop);
     return false;
 }

@@ -60,18 +60,6 @@ bool joinsChain(const Walls& walls, Cell last, SpriteType type, const Piece& pie
     return piece.isChainable() && piece.isSameType(type) && walls.allowsStep(last, piece.cell);
 }
 
-bool isDrawable(const PieceGrid& grid, const Walls& walls, const Cells& path) {
-    const Piece* first = grid.pieceAt(path.front());
-    if (!first || !first->canStartChain())
-        return false;
-    for (std::size_t i = 1; i < path.size(); ++i) {
-        const Piece* piece = grid.pieceAt(path[i]);
-        if (!piece || !joinsChain(walls, path[i - 1], first->type, *piece))
-            return false;
-    }
-    return true;
-}
-
 bool isAlertNotMatch(const PieceGrid& grid, const Cells& cells) {
     PerColor<int> counts{};
     PerColor<bool> hasArea{};

@@ -37,8 +37,6 @@ Cells findChain(const PieceGrid& grid, const Walls& walls);
 /// Whether the piece may follow the cell `last` in a chain of that type: it joins chains, has the chain's colour and
 /// stands a step away that no wall closes. Whether it is in the chain already is for the drawing to say.
 bool joinsChain(const Walls& walls, Cell last, SpriteType type, const Piece& piece);
-/// Whether a player could draw a chain along these cells as their pieces stand.
-bool isDrawable(const PieceGrid& grid, const Walls& walls, const Cells& path);
 /// Whether the pieces in these cells are too few of each colour to make a chain, however they are arranged.
 bool isAlertNotMatch(const PieceGrid& grid, const Cells& cells);
 

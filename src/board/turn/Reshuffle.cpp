@@ -82,7 +82,6 @@ void Reshuffle::rearrange(const Cells& from, const Cells& to) {
     }
     if (firstLayout)
         return;
-    board.tutorial.onBoardChanged();
     phase = Phase::Sliding;
     board.stage.after(kSlideSeconds, [this] {
         if (phase == Phase::Sliding)

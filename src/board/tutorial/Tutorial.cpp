@@ -1,7 +1,6 @@
 #include "board/tutorial/Tutorial.h"
 
 #include "board/Board.h"
-#include "board/rules/ChainSearch.h"
 #include "data/GameDataManager.h"
 #include "shell/CommanUtil.h"
 
@@ -72,8 +71,8 @@ void Tutorial::perform(TipAction action) {
     case TipAction::Close: openTip.reset(); return display.closeTip();
     case TipAction::LiftMonster: return display.liftMonster();
     case TipAction::RevealHand: return display.revealHand();
-    case TipAction::StartHand: handShown = true; return display.startHand(lesson->chains.front());
-    case TipAction::RemoveHand: handShown = false; return display.removeHelp();
+    case TipAction::StartHand: return display.startHand(lesson->chains.front());
+    case TipAction::RemoveHand: return display.removeHelp();
     case TipAction::LongChain: longChain = true; return;
     case TipAction::Free: free = true; return;
     case TipAction::Remember: return GameDataManager::getInstance().add(UserDataKey::GameSwitch, lesson->code);
@@ -94,8 +93,6 @@ void Tutorial::begin() {
 
 void Tutorial::takeDown() {
     lesson = nullptr;
-    redrawn.reset();
-    handShown = false;
     openTip.reset();
     board.flags.isShowNewFirstHelp = board.flags.propTip = false;
     display.removeAll();
@@ -128,29 +125,6 @@ void Tutorial::afterPopup() {
     display.raiseSunk();
     if (lesson && openTip && !display.isTipOpen())
         display.showNewHelpLayer(*openTip, true);
-}
-
-/// A prop that has broken up the lesson's chain leaves the hand on a chain that is there, and any chain will do from
-/// then on: the lesson cannot ask for one that the board no longer holds.
-void Tutorial::onBoardChanged() {
-    if (!lesson || !handShown)
-        return;
-    if (isDrawable(board.grid, board.walls(), handPath()))
-        return display.setNewHelpSpZ(handPath());
-    display.removeHelp();
-    display.lowerPieces();
-    handShown = false;
-    board.flags.chainTip = false;
-    longChain = false;
-    if (const Cells found = findChain(board.grid, board.walls()); !found.empty())
-        showHand(found);
-}
-
-void Tutorial::showHand(const Cells& path) {
-    redrawn = LessonChain{.path = path};
-    handShown = true;
-    display.setNewHelpSpZ(path);
-    display.startHand(*redrawn);
 }
 
 bool Tutorial::allowsTouch(Cell cell) const {

@@ -24,14 +24,12 @@ public:
     /// A popup opens over the lesson, or has closed; a tip that the popup took away comes back.
     void behindPopup() { display.sinkLifted(); }
     void afterPopup();
-    /// Pieces have been moved or replaced without a chain.
-    void onBoardChanged();
 
     // Restrictions
 
     /// A lesson on chaining still waits for one of its chains.
     bool prescribesChain() const { return lesson && !lesson->prop && !free; }
-    const Cells& handPath() const { return handChain().path; }
+    const Cells& handPath() const { return lesson->chains[chainIndex].path; }
     /// Whether a prop lesson lets a touch begin on the cell.
     bool allowsTouch(Cell cell) const;
     /// Whether the lesson refuses a chain that starts on the cell, or one of that length.
@@ -43,8 +41,6 @@ public:
     Cells wantedCells() const;
 
 private:
-    const LessonChain& handChain() const { return redrawn ? *redrawn : lesson->chains[chainIndex]; }
-    void showHand(const Cells& path);
     bool isDue(const Lesson& scripted) const;
     const LessonStep* stepFor(TipCue cue) const;
     void play(const LessonStep* next);
@@ -58,9 +54,6 @@ private:
     /// Rises with each of the player's turns, and with some of the lesson's steps.
     int step = 0;
     std::size_t chainIndex = 0;
-    /// Shown in place of the lesson's chain once a prop has broken that up.
-    std::optional<LessonChain> redrawn;
-    bool handShown = false;
     /// The tip that the lesson has opened and not closed itself.
     std::optional<int> openTip;
     bool free = false;

@@ -40,13 +40,12 @@ constexpr std::array<std::span<const PropManager::TapStep>, kProps.size()> kTapS
                                                                                         kBulletSteps, kSkillSteps};
 
 /// The tip flags that a prop's first level raises as it unlocks the prop: its first tap is always awaited; then, but
-/// for the refresh, its piece; and for the bullet, the chain that the bullet completes.
+/// for the refresh, its piece; and for the bullet and the skill, the chain that the new piece joins.
 struct TipFlags {
     bool apply;
     bool chain;
 };
-constexpr std::array<TipFlags, kProps.size()> kTipFlags = {
-    {{false, false}, {true, false}, {true, true}, {true, false}}};
+constexpr std::array<TipFlags, kProps.size()> kTipFlags = {{{false, false}, {true, false}, {true, true}, {true, true}}};
 
 /// A tip that was waiting for its prop's first tap has had it.
 void clickFirstProp() {
@@ -158,10 +157,10 @@ void PropManager::tapShop() {
 
 /// Nothing on the bar answers while the level is over or a board tutorial runs. During a prop tip, the props that came
 /// before the tip's own keep still, and the tip's own waits until the tip asks for it; the rest answer as they always
-/// do.
+/// do. Once the tip's own has made its piece, it keeps still as well until the tip's chain has been drawn.
 void PropManager::tap(const Prop& prop) {
     const BoardFlags& flags = SpriteManager::getInstance().flags;
-    if (flags.levelOver || flags.isShowNewFirstHelp || isEarlyForItsTip(prop))
+    if (flags.levelOver || flags.isShowNewFirstHelp || isEarlyForItsTip(prop) || isDoneForItsTip(prop))
         return;
     for (const TapStep step : kTapSteps[prop.index()])
         if (!passes(step, prop))
@@ -190,6 +189,13 @@ bool PropManager::passes(TapStep step, const Prop& prop) {
 bool PropManager::isEarlyForItsTip(const Prop& prop) const {
     const auto& board = SpriteManager::getInstance();
     return board.flags.firstTapTip && propIntroducedOn(curLevel) == &prop && board.tutorialProp() != prop.type;
+}
+
+/// The tip's prop has made its piece, and the hand shows the chain that takes it. Used again now, the prop would change
+/// the board under that chain, and its piece would be taken for the chain and end the tip without it.
+bool PropManager::isDoneForItsTip(const Prop& prop) const {
+    const BoardFlags& flags = SpriteManager::getInstance().flags;
+    return flags.chainTip && !flags.firstTapTip && !flags.applyTip && propIntroducedOn(curLevel) == &prop;
 }
 
 /// While the tip of a later prop runs, the props that came before it keep still: the refresh on levels 8, 12 and 14,

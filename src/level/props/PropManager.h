@@ -59,6 +59,7 @@ private:
     /// False ends the tap.
     bool passes(TapStep step, const Prop& prop);
     bool isEarlyForItsTip(const Prop& prop) const;
+    bool isDoneForItsTip(const Prop& prop) const;
     bool isGated(const Prop& prop) const;
     void removeFirstTapTip();
     bool takeLatch(const Prop& prop);
