@@ -1,6 +1,7 @@
 #include "platform/desktop/SaveFiles.h"
 
 #include "engine/base/Log.h"
+#include "platform/desktop/DiskCalls.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -108,9 +109,38 @@ Opened openToRead(const fs::path& file) {
     return opened;
 }
 
+/// What stands at the name itself, a link or not. Nothing stands at a name that leads through no folder.
+fs::file_status statusAt(const fs::path& file, std::error_code& error) {
+    struct stat about {};
+    error.clear();
+    if (diskCalls().lstat(file.c_str(), &about) == 0) {
+        const mode_t mode = about.st_mode;
+        return fs::file_status(S_ISREG(mode)   ? fs::file_type::regular
+                               : S_ISLNK(mode) ? fs::file_type::symlink
+                               : S_ISDIR(mode) ? fs::file_type::directory
+                                               : fs::file_type::unknown);
+    }
+    error = lastError();
+    const bool isFree = errno == ENOENT || errno == ENOTDIR;
+    return fs::file_status(isFree ? fs::file_type::not_found : fs::file_type::none);
+}
+
+fs::file_status statusAt(const fs::path& file) {
+    std::error_code error;
+    const fs::file_status status = statusAt(file, error);
+    if (status.type() == fs::file_type::none)
+        throw fs::filesystem_error("cannot look at", file, error);
+    return status;
+}
+
+void renameFile(const fs::path& from, const fs::path& to) {
+    if (diskCalls().rename(from.c_str(), to.c_str()) != 0)
+        throw fs::filesystem_error("cannot rename", from, to, lastError());
+}
+
 fs::path freeAsideName(const fs::path& file) {
     for (int number = 1;; ++number)
-        if (fs::path name = fs::path(file) += fmt::format(".damaged-{}", number); !fs::exists(fs::symlink_status(name)))
+        if (fs::path name = fs::path(file) += fmt::format(".damaged-{}", number); !fs::exists(statusAt(name)))
             return name;
 }
 
@@ -124,7 +154,7 @@ fs::path scratchBeside(const fs::path& file) {
 /// Sets aside whatever stands at the name, and says so in the log.
 void moveOutOfTheWay(const fs::path& file) {
     std::error_code unreachable;
-    if (!fs::exists(fs::symlink_status(file, unreachable)))
+    if (!fs::exists(statusAt(file, unreachable)))
         return;
     const fs::path aside = setAside(file);
     log::problem(
@@ -160,7 +190,7 @@ void writeAll(const Handle& handle, std::string_view bytes, const fs::path& file
 void makeNew(const fs::path& file, const std::function<void(const Handle&)>& fill) {
     const auto fillDurably = [&](const Handle& handle) {
         fill(handle);
-        if (::fsync(handle.get()) != 0)
+        if (diskCalls().fsync(handle.get()) != 0)
             throw fs::filesystem_error("cannot write", file, lastError());
     };
     // A file with no name until it is whole on the disk, so that a game killed while it writes leaves no part of it.
@@ -208,13 +238,13 @@ void copyInto(const Handle& from, const fs::path& file, const fs::path& to) {
 fs::path linkTarget(const fs::path& file) {
     fs::path target = file;
     std::error_code unreachable;
-    for (int step = 0; step < kLongestLinkChain && fs::is_symlink(fs::symlink_status(target, unreachable)); ++step) {
+    for (int step = 0; step < kLongestLinkChain && fs::is_symlink(statusAt(target, unreachable)); ++step) {
         const fs::path next = fs::read_symlink(target, unreachable);
         if (unreachable)
             return file;
         target = next.is_absolute() ? next : target.parent_path() / next;
     }
-    return fs::is_symlink(fs::symlink_status(target, unreachable)) ? file : target;
+    return fs::is_symlink(statusAt(target, unreachable)) ? file : target;
 }
 
 } // namespace
@@ -245,12 +275,12 @@ void replaceWith(const fs::path& file, const std::string& bytes) {
     const fs::path scratch = scratchBeside(file);
     makeNew(scratch, [&](const Handle& handle) { writeAll(handle, bytes, scratch); });
     clearWay(file);
-    fs::rename(scratch, file);
+    renameFile(scratch, file);
 }
 
 fs::path setAside(const fs::path& file) {
     fs::path aside = freeAsideName(file);
-    fs::rename(file, aside);
+    renameFile(file, aside);
     syncFolder(file.parent_path());
     return aside;
 }
@@ -269,19 +299,19 @@ fs::path keepAside(const fs::path& file) {
 
 void clearWay(const fs::path& file) {
     std::error_code unreachable;
-    if (!fs::is_regular_file(fs::symlink_status(file, unreachable)))
+    if (!fs::is_regular_file(statusAt(file, unreachable)))
         moveOutOfTheWay(file);
 }
 
 fs::path placeToWrite(const fs::path& file) {
     std::error_code unreachable;
-    if (!fs::is_symlink(fs::symlink_status(file, unreachable))) {
+    if (!fs::is_symlink(statusAt(file, unreachable))) {
         clearWay(file);
         return file;
     }
     // A save that is a link, into a synced folder say, is written where it leads.
     const fs::path target = linkTarget(file);
-    const fs::file_status there = fs::symlink_status(target, unreachable);
+    const fs::file_status there = statusAt(target, unreachable);
     const bool isFree = !fs::exists(there) && fs::is_directory(fs::status(target.parent_path(), unreachable));
     if (target != file && (fs::is_regular_file(there) || isFree))
         return target;
@@ -292,7 +322,7 @@ fs::path placeToWrite(const fs::path& file) {
 void syncFolder(const fs::path& folder) {
     const Handle handle(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (handle.get() >= 0)
-        ::fsync(handle.get());
+        diskCalls().fsync(handle.get());
 }
 
 } // namespace vork::saves

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "host/Json.h"
 #include "host/ResManager.h"
+#include "platform/desktop/DiskCalls.h"
 #include "platform/desktop/SaveFiles.h"
 
 #include <fcntl.h>
@@ -224,7 +225,7 @@ void SaveStore::keepAtStart(const std::string& name) {
 bool SaveStore::holdFolder() {
     struct stat here {};
     struct stat held {};
-    if (::stat(folder.c_str(), &here) == 0 && ::fstat(folderHandle, &held) == 0 && here.st_dev == held.st_dev &&
+    if (saves::diskCalls().stat(folder.c_str(), &here) == 0 && ::fstat(folderHandle, &held) == 0 && here.st_dev == held.st_dev &&
         here.st_ino == held.st_ino)
         return true;
     // The folder was removed, or replaced, while the game ran.
