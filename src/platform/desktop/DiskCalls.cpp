@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace vork::saves {
@@ -9,6 +10,10 @@ namespace vork::saves {
 DiskCalls& diskCalls() {
     static DiskCalls calls{.stat = ::stat, .lstat = ::lstat, .rename = ::rename, .fsync = ::fsync};
     return calls;
+}
+
+std::error_code lastError() {
+    return {errno, std::generic_category()};
 }
 
 } // namespace vork::saves

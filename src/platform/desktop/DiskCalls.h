@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <system_error>
 
 namespace vork::saves {
 
@@ -18,5 +19,8 @@ struct DiskCalls {
 
 /// The calls in use.
 DiskCalls& diskCalls();
+
+/// What the system said of the last call that failed.
+std::error_code lastError();
 
 } // namespace vork::saves

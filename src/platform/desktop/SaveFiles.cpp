@@ -25,10 +25,6 @@ namespace fs = std::filesystem;
 constexpr int kLongestLinkChain = 40;
 constexpr std::size_t kChunk = 1 << 16;
 
-std::error_code lastError() {
-    return {errno, std::generic_category()};
-}
-
 class Handle {
 public:
     explicit Handle(int descriptor) : descriptor(descriptor) {}
@@ -109,38 +105,39 @@ Opened openToRead(const fs::path& file) {
     return opened;
 }
 
-/// What stands at the name itself, a link or not. Nothing stands at a name that leads through no folder.
-fs::file_status statusAt(const fs::path& file, std::error_code& error) {
+/// Whether the system's answer says that the name leads to nothing: no such name, a name below one that is no folder,
+/// or links that lead round. Any other answer, such as an input/output error, is trouble of the disk's, which tells
+/// nothing of what stands there.
+bool leadsNowhere(int error) {
+    return error == ENOENT || error == ENOTDIR || error == ELOOP;
+}
+
+/// What stands at the name: a link itself, or what the links lead to when `follow`. Throws when the system cannot
+/// tell, so that trouble of the disk's is never taken for something in the way.
+fs::file_type typeAt(const fs::path& file, bool follow = false) {
     struct stat about {};
-    error.clear();
-    if (diskCalls().lstat(file.c_str(), &about) == 0) {
-        const mode_t mode = about.st_mode;
-        return fs::file_status(S_ISREG(mode)   ? fs::file_type::regular
-                               : S_ISLNK(mode) ? fs::file_type::symlink
-                               : S_ISDIR(mode) ? fs::file_type::directory
-                                               : fs::file_type::unknown);
+    if ((follow ? diskCalls().stat : diskCalls().lstat)(file.c_str(), &about) != 0) {
+        if (leadsNowhere(errno))
+            return fs::file_type::not_found;
+        throw fs::filesystem_error("cannot look at", file, lastError());
     }
-    error = lastError();
-    const bool isFree = errno == ENOENT || errno == ENOTDIR;
-    return fs::file_status(isFree ? fs::file_type::not_found : fs::file_type::none);
+    const mode_t mode = about.st_mode;
+    return S_ISREG(mode)   ? fs::file_type::regular
+           : S_ISLNK(mode) ? fs::file_type::symlink
+           : S_ISDIR(mode) ? fs::file_type::directory
+                           : fs::file_type::unknown;
 }
 
-fs::file_status statusAt(const fs::path& file) {
-    std::error_code error;
-    const fs::file_status status = statusAt(file, error);
-    if (status.type() == fs::file_type::none)
-        throw fs::filesystem_error("cannot look at", file, error);
-    return status;
-}
-
+/// Throws with the name that `to` was to be, which is what a failure concerns.
 void renameFile(const fs::path& from, const fs::path& to) {
     if (diskCalls().rename(from.c_str(), to.c_str()) != 0)
-        throw fs::filesystem_error("cannot rename", from, to, lastError());
+        throw fs::filesystem_error("cannot put in place", to, lastError());
 }
 
 fs::path freeAsideName(const fs::path& file) {
     for (int number = 1;; ++number)
-        if (fs::path name = fs::path(file) += fmt::format(".damaged-{}", number); !fs::exists(statusAt(name)))
+        if (fs::path name = fs::path(file) += fmt::format(".damaged-{}", number);
+            typeAt(name) == fs::file_type::not_found)
             return name;
 }
 
@@ -153,8 +150,7 @@ fs::path scratchBeside(const fs::path& file) {
 
 /// Sets aside whatever stands at the name, and says so in the log.
 void moveOutOfTheWay(const fs::path& file) {
-    std::error_code unreachable;
-    if (!fs::exists(statusAt(file, unreachable)))
+    if (typeAt(file) == fs::file_type::not_found)
         return;
     const fs::path aside = setAside(file);
     log::problem(
@@ -237,14 +233,16 @@ void copyInto(const Handle& from, const fs::path& file, const fs::path& to) {
 /// The file that a symbolic link leads to, through any links after it; the link itself when they lead round.
 fs::path linkTarget(const fs::path& file) {
     fs::path target = file;
-    std::error_code unreachable;
-    for (int step = 0; step < kLongestLinkChain && fs::is_symlink(statusAt(target, unreachable)); ++step) {
+    for (int step = 0; step < kLongestLinkChain && typeAt(target) == fs::file_type::symlink; ++step) {
+        std::error_code unreachable;
         const fs::path next = fs::read_symlink(target, unreachable);
+        if (unreachable && !leadsNowhere(unreachable.value()))
+            throw fs::filesystem_error("cannot follow", target, unreachable);
         if (unreachable)
             return file;
         target = next.is_absolute() ? next : target.parent_path() / next;
     }
-    return fs::is_symlink(statusAt(target, unreachable)) ? file : target;
+    return typeAt(target) == fs::file_type::symlink ? file : target;
 }
 
 } // namespace
@@ -274,8 +272,16 @@ Found read(const fs::path& file) {
 void replaceWith(const fs::path& file, const std::string& bytes) {
     const fs::path scratch = scratchBeside(file);
     makeNew(scratch, [&](const Handle& handle) { writeAll(handle, bytes, scratch); });
-    clearWay(file);
-    renameFile(scratch, file);
+    try {
+        clearWay(file);
+        renameFile(scratch, file);
+    } catch (...) {
+        // Only a game killed before its file is in place leaves it beside the save.
+        if (::unlink(scratch.c_str()) != 0 && errno != ENOENT)
+            log::problem(fmt::format("cannot remove {}, which was to replace {}: {}", scratch.string(), file.string(),
+                                     lastError().message()));
+        throw;
+    }
 }
 
 fs::path setAside(const fs::path& file) {
@@ -298,31 +304,32 @@ fs::path keepAside(const fs::path& file) {
 }
 
 void clearWay(const fs::path& file) {
-    std::error_code unreachable;
-    if (!fs::is_regular_file(statusAt(file, unreachable)))
+    if (typeAt(file) != fs::file_type::regular)
         moveOutOfTheWay(file);
 }
 
 fs::path placeToWrite(const fs::path& file) {
-    std::error_code unreachable;
-    if (!fs::is_symlink(statusAt(file, unreachable))) {
+    if (typeAt(file) != fs::file_type::symlink) {
         clearWay(file);
         return file;
     }
     // A save that is a link, into a synced folder say, is written where it leads.
     const fs::path target = linkTarget(file);
-    const fs::file_status there = statusAt(target, unreachable);
-    const bool isFree = !fs::exists(there) && fs::is_directory(fs::status(target.parent_path(), unreachable));
-    if (target != file && (fs::is_regular_file(there) || isFree))
+    const fs::file_type there = typeAt(target);
+    const bool isFree =
+        there == fs::file_type::not_found && typeAt(target.parent_path(), true) == fs::file_type::directory;
+    if (target != file && (there == fs::file_type::regular || isFree))
         return target;
     moveOutOfTheWay(file);
     return file;
 }
 
 void syncFolder(const fs::path& folder) {
-    const Handle handle(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (handle.get() >= 0)
-        diskCalls().fsync(handle.get());
+    const fs::path opened = folder.empty() ? "." : folder;
+    const Handle handle(::open(opened.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (handle.get() < 0 || diskCalls().fsync(handle.get()) != 0)
+        log::problem(fmt::format("cannot sync the folder {} ({}), so a crash of the system may undo its latest changes",
+                                 opened.string(), lastError().message()));
 }
 
 } // namespace vork::saves

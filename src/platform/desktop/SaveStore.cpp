@@ -58,7 +58,7 @@ std::optional<int> lockFolder(const fs::path& folder) {
     fs::create_directories(folder, error);
     int handle = -1;
     if (!error && (handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) < 0)
-        error = {errno, std::generic_category()};
+        error = saves::lastError();
     if (error)
         throw SaveFolderError(
             fmt::format("Cannot use the save folder {}: {}.", folder.string(), whyUnusable(folder, error)));
@@ -223,12 +223,18 @@ void SaveStore::keepAtStart(const std::string& name) {
 }
 
 bool SaveStore::holdFolder() {
-    struct stat here {};
     struct stat held {};
-    if (saves::diskCalls().stat(folder.c_str(), &here) == 0 && ::fstat(folderHandle, &held) == 0 && here.st_dev == held.st_dev &&
-        here.st_ino == held.st_ino)
-        return true;
-    // The folder was removed, or replaced, while the game ran.
+    if (::fstat(folderHandle, &held) != 0)
+        throw fs::filesystem_error("cannot look at", folder, saves::lastError());
+    struct stat here {};
+    if (saves::diskCalls().stat(folder.c_str(), &here) == 0) {
+        if (here.st_dev == held.st_dev && here.st_ino == held.st_ino)
+            return true;
+    } else if (errno != ENOENT && errno != ENOTDIR) {
+        // Trouble of the disk's, which says nothing of another game.
+        throw fs::filesystem_error("cannot look at", folder, saves::lastError());
+    }
+    // The folder was removed, or another put in its place, while the game ran.
     const std::optional<int> handle = lockFolder(folder);
     if (!handle) {
         stopped = true;

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/desktop/DiskCalls.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+
+namespace vork::test {
+
+/// While it lives, one call of the save files to the system fails with an input/output error, as on a failing disk:
+/// the first of its kind on the path that comes once `when` holds. Every other call is the system's own.
+class FailingCall {
+public:
+    /// A rename is matched by the name that it would give, a sync by the file or folder that it would sync.
+    enum class Kind { Stat, Lstat, Rename, Fsync };
+
+    FailingCall(Kind kind, std::filesystem::path path, std::function<bool()> when)
+        : path(std::move(path)), when(std::move(when)) {
+        saves::DiskCalls& calls = saves::diskCalls();
+        switch (kind) {
+        case Kind::Stat:
+            calls.stat = [this](const char* file, struct stat* about) {
+                return failsOn(file) ? -1 : before.stat(file, about);
+            };
+            break;
+        case Kind::Lstat:
+            calls.lstat = [this](const char* file, struct stat* about) {
+                return failsOn(file) ? -1 : before.lstat(file, about);
+            };
+            break;
+        case Kind::Rename:
+            calls.rename = [this](const char* from, const char* to) {
+                return failsOn(to) ? -1 : before.rename(from, to);
+            };
+            break;
+        case Kind::Fsync:
+            // As the system names what a descriptor leads to.
+            this->path = std::filesystem::weakly_canonical(this->path);
+            calls.fsync = [this](int descriptor) {
+                std::error_code gone;
+                const auto file = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(descriptor), gone);
+                return failsOn(file) ? -1 : before.fsync(descriptor);
+            };
+            break;
+        }
+    }
+    ~FailingCall() { saves::diskCalls() = before; }
+    FailingCall(const FailingCall&) = delete;
+    FailingCall& operator=(const FailingCall&) = delete;
+
+    bool hasFailed() const { return failed; }
+
+private:
+    bool failsOn(const std::filesystem::path& file) {
+        if (failed || file != path || !when())
+            return false;
+        failed = true;
+        errno = EIO;
+        return true;
+    }
+
+    saves::DiskCalls before = saves::diskCalls();
+    std::filesystem::path path;
+    std::function<bool()> when;
+    bool failed = false;
+};
+
+} // namespace vork::test
