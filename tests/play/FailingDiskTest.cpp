@@ -1,8 +1,10 @@
 // One call to the system that fails while a win is saved, as on a failing disk, and the next start of the game.
 
 #include "data/GameDataManager.h"
+#include "data/SettingKeys.h"
 #include "drive/LevelPlay.h"
 #include "engine/base/Log.h"
+#include "engine/files/Settings.h"
 #include "support/FailingCall.h"
 #include "support/GameTest.h"
 #include "tables/LevelData.h"
@@ -18,6 +20,7 @@ namespace fs = std::filesystem;
 using Kind = FailingCall::Kind;
 using testing::AllOf;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -41,7 +44,7 @@ const Fault kFaults[] = {
     {"the sync of the save folder", Kind::Fsync, ""},
 };
 
-class FailingDisk : public GameTest, public testing::WithParamInterface<Fault> {
+class FailingDisk : public GameTest {
 protected:
     static GameDataManager& data() { return GameDataManager::getInstance(); }
     static std::string wins() { return data().getLevelWinCountMap()[levelWinKey(kLevel)]; }
@@ -64,7 +67,9 @@ protected:
     }
 };
 
-TEST_P(FailingDisk, DuringAWinLosesNothingAndIsLoggedAsTheErrorItIs) {
+class OneFailingCall : public FailingDisk, public testing::WithParamInterface<Fault> {};
+
+TEST_P(OneFailingCall, DuringAWinLosesNothingAndIsLoggedAsTheErrorItIs) {
     const Fault& fault = GetParam();
     start({{"passLevel", std::to_string(kLevel)}, {"diamond", "300"}});
     drive::startLevel(*game, kLevel);
@@ -93,13 +98,33 @@ TEST_P(FailingDisk, DuringAWinLosesNothingAndIsLoggedAsTheErrorItIs) {
     EXPECT_THAT(takeCallsTo("showToast"), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Saves, FailingDisk, testing::ValuesIn(kFaults), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Saves, OneFailingCall, testing::ValuesIn(kFaults), [](const auto& info) {
     std::string name;
     for (const char c : std::string_view(info.param.what))
         if (std::isalnum(static_cast<unsigned char>(c)))
             name += c;
     return name;
 });
+
+TEST_F(FailingDisk, ASaveThatFailedIsMadeWithTheNextOneOfAnyDocument) {
+    start({{"passLevel", std::to_string(kLevel + 1)}});
+    drive::skipTutorials(*game);
+    data().updateLevelNormal(kLevel, 1);
+    drive::startLevel(*game, kLevel);
+    // The settings count the losses in a row, which the pieces that fall then make up for.
+    const fs::path settings = saves.path() / "settings.txt";
+    const FailingCall failing(Kind::Rename, settings, [] { return settings::getInt(kAttemptSetting) == 2; });
+    ASSERT_EQ(drive::autoplay(*game), drive::LevelOutcome::OutOfSteps);
+    ASSERT_TRUE(game->waitUntil([&] { return game->isOpen(LayerType::GoonBag); }, 3));
+    ASSERT_TRUE(failing.hasFailed());
+    EXPECT_THAT(log::problems(), ElementsAre(AllOf(HasSubstr(settings.string()), HasSubstr(std::strerror(EIO)))));
+    log::clearProblems();
+
+    // Leaving saves the player's document, and the settings with it.
+    restart();
+    EXPECT_EQ(settings::getInt(kAttemptSetting), 2);
+    EXPECT_THAT(leftovers(), IsEmpty());
+}
 
 } // namespace
 } // namespace vork::test

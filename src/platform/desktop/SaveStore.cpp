@@ -114,6 +114,8 @@ std::optional<StringMap> SaveStore::load(const std::string& name) {
     const fs::path file = fileOf(name);
     const saves::Rules rules = saves::rulesFor(name);
     lastSeen.erase(name);
+    // The game plays on from what it loads.
+    unsaved.erase(name);
     Judged save;
     Judged copy;
     Judged start;
@@ -171,11 +173,22 @@ std::optional<StringMap> SaveStore::load(const std::string& name) {
 }
 
 void SaveStore::save(const std::string& name, const StringMap& members) {
-    if (stopped)
+    if (!write(name, members)) {
+        unsaved.insert_or_assign(name, members);
         return;
+    }
+    unsaved.erase(name);
+    // The folder takes saves again, so what it would not take before goes with this one.
+    for (auto other = unsaved.begin(); other != unsaved.end();)
+        other = write(other->first, other->second) ? unsaved.erase(other) : std::next(other);
+}
+
+bool SaveStore::write(const std::string& name, const StringMap& members) {
+    if (stopped)
+        return false;
     try {
         if (!holdFolder())
-            return;
+            return false;
         std::vector<std::string> leftOut;
         const std::string bytes = saves::write(saves::rulesFor(name), members, &leftOut);
         // The file as it was holds what is left out, so it is kept, once, rather than becoming the copy.
@@ -185,9 +198,11 @@ void SaveStore::save(const std::string& name, const StringMap& members) {
         keepCurrent(name, !notToBeCopied.contains(name) && !keepsWhole);
         replace(name, bytes);
         notToBeCopied.erase(name);
+        return true;
     } catch (const std::exception& error) {
         complain(kNotSavedNotice,
                  fmt::format("cannot save {}: {}", fileOf(name).string(), causeOf(error, fileOf(name))));
+        return false;
     }
 }
 
