@@ -1,4 +1,4 @@
-// One call to the system that fails while a win is saved, as on a failing disk, and the next start of the game.
+// One call to the system that fails while the game saves, as on a failing disk, and the next start of the game.
 
 #include "data/GameDataManager.h"
 #include "data/SettingKeys.h"
@@ -7,6 +7,7 @@
 #include "engine/files/Settings.h"
 #include "support/FailingCall.h"
 #include "support/GameTest.h"
+#include "support/TestName.h"
 #include "tables/LevelData.h"
 
 #include <gmock/gmock.h>
@@ -23,6 +24,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr int kLevel = 9;
 
@@ -98,13 +100,8 @@ TEST_P(OneFailingCall, DuringAWinLosesNothingAndIsLoggedAsTheErrorItIs) {
     EXPECT_THAT(takeCallsTo("showToast"), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Saves, OneFailingCall, testing::ValuesIn(kFaults), [](const auto& info) {
-    std::string name;
-    for (const char c : std::string_view(info.param.what))
-        if (std::isalnum(static_cast<unsigned char>(c)))
-            name += c;
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Saves, OneFailingCall, testing::ValuesIn(kFaults),
+                         [](const auto& info) { return testName(info.param.what); });
 
 TEST_F(FailingDisk, ASaveThatFailedIsMadeWithTheNextOneOfAnyDocument) {
     start({{"passLevel", std::to_string(kLevel + 1)}});
@@ -120,7 +117,7 @@ TEST_F(FailingDisk, ASaveThatFailedIsMadeWithTheNextOneOfAnyDocument) {
     EXPECT_THAT(log::problems(), ElementsAre(AllOf(HasSubstr(settings.string()), HasSubstr(std::strerror(EIO)))));
     log::clearProblems();
 
-    // Leaving saves the player's document, and the settings with it.
+    // The next save of the player's document, at the latest when the game is left, takes the settings with it.
     restart();
     EXPECT_EQ(settings::getInt(kAttemptSetting), 2);
     EXPECT_THAT(leftovers(), IsEmpty());
