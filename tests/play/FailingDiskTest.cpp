@@ -123,5 +123,27 @@ TEST_F(FailingDisk, ASaveThatFailedIsMadeWithTheNextOneOfAnyDocument) {
     EXPECT_THAT(leftovers(), IsEmpty());
 }
 
+TEST_F(FailingDisk, OneFailedLookAtASaveAsTheGameLoadsItStopsNoSaveOfThatGame) {
+    start({{"passLevel", std::to_string(kLevel)}, {"diamond", "300"}});
+    const fs::path counts = saves.path() / "levelCount.json";
+    ASSERT_TRUE(fs::exists(counts));
+    // A start looks at it twice as it checks that every save can be read, and twice more as it loads it.
+    int looks = 0;
+    const FailingCall failing(Kind::Fstat, counts, [&] { return ++looks == 3; });
+    restart();
+    ASSERT_TRUE(failing.hasFailed());
+    EXPECT_THAT(log::problems(), ElementsAre(AllOf(HasSubstr(counts.string()), HasSubstr(std::strerror(EIO)))));
+    log::clearProblems();
+    drive::startLevel(*game, kLevel);
+    ASSERT_EQ(drive::autoplay(*game), drive::LevelOutcome::Won);
+    game->wait(5);
+
+    restart();
+    EXPECT_EQ(data().number(UserDataKey::PassLevel), kLevel + 1);
+    EXPECT_EQ(wins(), "1");
+    EXPECT_THAT(leftovers(), IsEmpty());
+    EXPECT_THAT(takeCallsTo("showToast"), IsEmpty());
+}
+
 } // namespace
 } // namespace vork::test

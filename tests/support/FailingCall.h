@@ -14,8 +14,8 @@ namespace vork::test {
 /// the first of its kind on the path that comes once `when` holds. Every other call is the system's own.
 class FailingCall {
 public:
-    /// A rename is matched by the name that it would give, a sync by the file or folder that it would sync.
-    enum class Kind { Stat, Lstat, Rename, Fsync };
+    /// A rename is matched by the name that it would give, a look at an open file or a sync by what is open.
+    enum class Kind { Stat, Lstat, Fstat, Rename, Fsync };
 
     FailingCall(Kind kind, std::filesystem::path path, std::function<bool()> when)
         : path(std::move(path)), when(std::move(when)) {
@@ -31,18 +31,21 @@ public:
                 return failsOn(file) ? -1 : before.lstat(file, about);
             };
             break;
+        case Kind::Fstat:
+            this->path = std::filesystem::weakly_canonical(this->path);
+            calls.fstat = [this](int descriptor, struct stat* about) {
+                return failsOn(opened(descriptor)) ? -1 : before.fstat(descriptor, about);
+            };
+            break;
         case Kind::Rename:
             calls.rename = [this](const char* from, const char* to) {
                 return failsOn(to) ? -1 : before.rename(from, to);
             };
             break;
         case Kind::Fsync:
-            // As the system names what a descriptor leads to.
             this->path = std::filesystem::weakly_canonical(this->path);
             calls.fsync = [this](int descriptor) {
-                std::error_code gone;
-                const auto file = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(descriptor), gone);
-                return failsOn(file) ? -1 : before.fsync(descriptor);
+                return failsOn(opened(descriptor)) ? -1 : before.fsync(descriptor);
             };
             break;
         }
@@ -54,6 +57,12 @@ public:
     bool hasFailed() const { return failed; }
 
 private:
+    /// As the system names it, which is how the path is kept for the calls on what is open.
+    static std::filesystem::path opened(int descriptor) {
+        std::error_code gone;
+        return std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(descriptor), gone);
+    }
+
     bool failsOn(const std::filesystem::path& file) {
         if (failed || file != path || !when())
             return false;

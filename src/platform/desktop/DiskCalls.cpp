@@ -8,7 +8,7 @@
 namespace vork::saves {
 
 DiskCalls& diskCalls() {
-    static DiskCalls calls{.stat = ::stat, .lstat = ::lstat, .rename = ::rename, .fsync = ::fsync};
+    static DiskCalls calls{.stat = ::stat, .lstat = ::lstat, .fstat = ::fstat, .rename = ::rename, .fsync = ::fsync};
     return calls;
 }
 

@@ -13,6 +13,7 @@ struct DiskCalls {
     std::function<int(const char* path, struct stat* about)> stat;
     /// Looks at a link itself, not where it leads.
     std::function<int(const char* path, struct stat* about)> lstat;
+    std::function<int(int descriptor, struct stat* about)> fstat;
     std::function<int(const char* from, const char* to)> rename;
     std::function<int(int descriptor)> fsync;
 };

@@ -46,8 +46,10 @@ private:
 };
 
 [[noreturn]] void refuse(const fs::path& file) {
+    const std::error_code cause = lastError();
     throw SaveUnreadableError(fmt::format("Cannot read the save {} ({}), so Vork stops without changing anything.",
-                                          file.string(), lastError().message()));
+                                          file.string(), cause.message()),
+                              cause);
 }
 
 Found unfit(std::string fault) {
@@ -64,7 +66,7 @@ struct Opened {
 
 /// Why what the handle leads to is not to be read as a file, if it is not. Looks at it, and reads nothing.
 std::optional<Found> unfitKind(const Handle& handle, const fs::path& file, struct stat& about) {
-    if (::fstat(handle.get(), &about) != 0)
+    if (diskCalls().fstat(handle.get(), &about) != 0)
         refuse(file);
     if (S_ISDIR(about.st_mode))
         return unfit("It is a folder, not a file.");
@@ -245,9 +247,8 @@ fs::path linkTarget(const fs::path& file) {
     return typeAt(target) == fs::file_type::symlink ? file : target;
 }
 
-} // namespace
-
-Found read(const fs::path& file) {
+/// Throws `SaveUnreadableError` when the system will not let it be read.
+Found readOnce(const fs::path& file) {
     const Opened opened = openToRead(file);
     const Handle& handle = opened.handle;
     if (handle.get() < 0)
@@ -267,6 +268,21 @@ Found read(const fs::path& file) {
     if (!readAll)
         refuse(file);
     return grew ? unfit("It grew past the size of any save while it was read.") : found;
+}
+
+} // namespace
+
+Found read(const fs::path& file) {
+    try {
+        return readOnce(file);
+    } catch (const SaveUnreadableError& refusal) {
+        // The player's permissions stay as they are.
+        if (const int error = refusal.cause().value(); error == EACCES || error == EPERM)
+            throw;
+        log::problem(
+            fmt::format("cannot read {} ({}), so it is read once more", file.string(), refusal.cause().message()));
+        return readOnce(file);
+    }
 }
 
 void replaceWith(const fs::path& file, const std::string& bytes) {

@@ -239,7 +239,7 @@ void SaveStore::keepAtStart(const std::string& name) {
 
 bool SaveStore::holdFolder() {
     struct stat held {};
-    if (::fstat(folderHandle, &held) != 0)
+    if (saves::diskCalls().fstat(folderHandle, &held) != 0)
         throw fs::filesystem_error("cannot look at", folder, saves::lastError());
     struct stat here {};
     if (saves::diskCalls().stat(folder.c_str(), &here) == 0) {
