@@ -130,12 +130,6 @@ fs::file_type typeAt(const fs::path& file, bool follow = false) {
                            : fs::file_type::unknown;
 }
 
-/// Throws with the name that `to` was to be, which is what a failure concerns.
-void renameFile(const fs::path& from, const fs::path& to) {
-    if (diskCalls().rename(from.c_str(), to.c_str()) != 0)
-        throw fs::filesystem_error("cannot put in place", to, lastError());
-}
-
 fs::path freeAsideName(const fs::path& file) {
     for (int number = 1;; ++number)
         if (fs::path name = fs::path(file) += fmt::format(".damaged-{}", number);
@@ -290,7 +284,8 @@ void replaceWith(const fs::path& file, const std::string& bytes) {
     makeNew(scratch, [&](const Handle& handle) { writeAll(handle, bytes, scratch); });
     try {
         clearWay(file);
-        renameFile(scratch, file);
+        if (diskCalls().rename(scratch.c_str(), file.c_str()) != 0)
+            throw fs::filesystem_error("cannot put in place", file, lastError());
     } catch (...) {
         // Only a game killed before its file is in place leaves it beside the save.
         if (::unlink(scratch.c_str()) != 0 && errno != ENOENT)
@@ -302,7 +297,8 @@ void replaceWith(const fs::path& file, const std::string& bytes) {
 
 fs::path setAside(const fs::path& file) {
     fs::path aside = freeAsideName(file);
-    renameFile(file, aside);
+    if (diskCalls().rename(file.c_str(), aside.c_str()) != 0)
+        throw fs::filesystem_error("cannot set aside", file, aside, lastError());
     syncFolder(file.parent_path());
     return aside;
 }
