@@ -7,6 +7,7 @@
 #include "host/JniDataManager.h"
 #include "host/Json.h"
 #include "platform/desktop/SaveFiles.h"
+#include "support/TestName.h"
 #include "support/Watched.h"
 
 #include <grp.h>
@@ -280,14 +281,6 @@ TEST_P(BadSaves, LoseNothingThatASoundCopyHeld) {
         settings::setInt("curPassLevel", first ? 2 : 3);
         EXPECT_THAT(toasts, IsEmpty());
     }
-}
-
-std::string testName(std::string_view what) {
-    std::string name;
-    for (const char c : what)
-        if (std::isalnum(static_cast<unsigned char>(c)))
-            name += c;
-    return name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, BadSaves, testing::ValuesIn(kBadSaves),

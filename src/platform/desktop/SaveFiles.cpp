@@ -1,6 +1,7 @@
 #include "platform/desktop/SaveFiles.h"
 
 #include "engine/base/Log.h"
+#include "platform/desktop/DiskCalls.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -24,10 +25,6 @@ namespace fs = std::filesystem;
 constexpr int kLongestLinkChain = 40;
 constexpr std::size_t kChunk = 1 << 16;
 
-std::error_code lastError() {
-    return {errno, std::generic_category()};
-}
-
 class Handle {
 public:
     explicit Handle(int descriptor) : descriptor(descriptor) {}
@@ -49,7 +46,8 @@ private:
 };
 
 [[noreturn]] void refuse(const fs::path& file) {
-    throw SaveUnreadableError(fmt::format("Cannot read the save {} ({})", file.string(), lastError().message()));
+    const std::error_code cause = lastError();
+    throw SaveUnreadableError(fmt::format("Cannot read the save {} ({})", file.string(), cause.message()), cause);
 }
 
 Found unfit(std::string fault) {
@@ -66,7 +64,7 @@ struct Opened {
 
 /// Why what the handle leads to is not to be read as a file, if it is not. Looks at it, and reads nothing.
 std::optional<Found> unfitKind(const Handle& handle, const fs::path& file, struct stat& about) {
-    if (::fstat(handle.get(), &about) != 0)
+    if (diskCalls().fstat(handle.get(), &about) != 0)
         refuse(file);
     if (S_ISDIR(about.st_mode))
         return unfit("It is a folder, not a file.");
@@ -107,9 +105,33 @@ Opened openToRead(const fs::path& file) {
     return opened;
 }
 
+/// Whether the system's answer says that the name leads to nothing: no such name, a name below one that is no folder,
+/// or links that lead round. Any other answer, such as an input/output error, is trouble of the disk's, which tells
+/// nothing of what stands there.
+bool leadsNowhere(int error) {
+    return error == ENOENT || error == ENOTDIR || error == ELOOP;
+}
+
+/// What stands at the name: a link itself, or what the links lead to when `follow`. Throws when the system cannot
+/// tell, so that trouble of the disk's is never taken for something in the way.
+fs::file_type typeAt(const fs::path& file, bool follow = false) {
+    struct stat about {};
+    if ((follow ? diskCalls().stat : diskCalls().lstat)(file.c_str(), &about) != 0) {
+        if (leadsNowhere(errno))
+            return fs::file_type::not_found;
+        throw fs::filesystem_error("cannot look at", file, lastError());
+    }
+    const mode_t mode = about.st_mode;
+    return S_ISREG(mode)   ? fs::file_type::regular
+           : S_ISLNK(mode) ? fs::file_type::symlink
+           : S_ISDIR(mode) ? fs::file_type::directory
+                           : fs::file_type::unknown;
+}
+
 fs::path freeAsideName(const fs::path& file) {
     for (int number = 1;; ++number)
-        if (fs::path name = fs::path(file) += fmt::format(".damaged-{}", number); !fs::exists(fs::symlink_status(name)))
+        if (fs::path name = fs::path(file) += fmt::format(".damaged-{}", number);
+            typeAt(name) == fs::file_type::not_found)
             return name;
 }
 
@@ -122,8 +144,7 @@ fs::path scratchBeside(const fs::path& file) {
 
 /// Sets aside whatever stands at the name, and says so in the log.
 void moveOutOfTheWay(const fs::path& file) {
-    std::error_code unreachable;
-    if (!fs::exists(fs::symlink_status(file, unreachable)))
+    if (typeAt(file) == fs::file_type::not_found)
         return;
     const fs::path aside = setAside(file);
     log::problem(
@@ -159,7 +180,7 @@ void writeAll(const Handle& handle, std::string_view bytes, const fs::path& file
 void makeNew(const fs::path& file, const std::function<void(const Handle&)>& fill) {
     const auto fillDurably = [&](const Handle& handle) {
         fill(handle);
-        if (::fsync(handle.get()) != 0)
+        if (diskCalls().fsync(handle.get()) != 0)
             throw fs::filesystem_error("cannot write", file, lastError());
     };
     // A file with no name until it is whole on the disk, so that a game killed while it writes leaves no part of it.
@@ -206,19 +227,20 @@ void copyInto(const Handle& from, const fs::path& file, const fs::path& to) {
 /// The file that a symbolic link leads to, through any links after it; the link itself when they lead round.
 fs::path linkTarget(const fs::path& file) {
     fs::path target = file;
-    std::error_code unreachable;
-    for (int step = 0; step < kLongestLinkChain && fs::is_symlink(fs::symlink_status(target, unreachable)); ++step) {
+    for (int step = 0; step < kLongestLinkChain && typeAt(target) == fs::file_type::symlink; ++step) {
+        std::error_code unreachable;
         const fs::path next = fs::read_symlink(target, unreachable);
+        if (unreachable && !leadsNowhere(unreachable.value()))
+            throw fs::filesystem_error("cannot follow", target, unreachable);
         if (unreachable)
             return file;
         target = next.is_absolute() ? next : target.parent_path() / next;
     }
-    return fs::is_symlink(fs::symlink_status(target, unreachable)) ? file : target;
+    return typeAt(target) == fs::file_type::symlink ? file : target;
 }
 
-} // namespace
-
-Found read(const fs::path& file) {
+/// Throws `SaveUnreadableError` when the system will not let it be read.
+Found readOnce(const fs::path& file) {
     const Opened opened = openToRead(file);
     const Handle& handle = opened.handle;
     if (handle.get() < 0)
@@ -240,16 +262,41 @@ Found read(const fs::path& file) {
     return grew ? unfit("It grew past the size of any save while it was read.") : found;
 }
 
+} // namespace
+
+Found read(const fs::path& file) {
+    try {
+        return readOnce(file);
+    } catch (const SaveUnreadableError& refusal) {
+        // The player's permissions stay as they are.
+        if (const int error = refusal.cause().value(); error == EACCES || error == EPERM)
+            throw;
+        log::problem(
+            fmt::format("cannot read {} ({}), so it is read once more", file.string(), refusal.cause().message()));
+        return readOnce(file);
+    }
+}
+
 void replaceWith(const fs::path& file, const std::string& bytes) {
     const fs::path scratch = scratchBeside(file);
     makeNew(scratch, [&](const Handle& handle) { writeAll(handle, bytes, scratch); });
-    clearWay(file);
-    fs::rename(scratch, file);
+    try {
+        clearWay(file);
+        if (diskCalls().rename(scratch.c_str(), file.c_str()) != 0)
+            throw fs::filesystem_error("cannot put in place", file, lastError());
+    } catch (...) {
+        // Only a game killed before its file is in place leaves it beside the save.
+        if (::unlink(scratch.c_str()) != 0 && errno != ENOENT)
+            log::problem(fmt::format("cannot remove {}, which was to replace {}: {}", scratch.string(), file.string(),
+                                     lastError().message()));
+        throw;
+    }
 }
 
 fs::path setAside(const fs::path& file) {
     fs::path aside = freeAsideName(file);
-    fs::rename(file, aside);
+    if (diskCalls().rename(file.c_str(), aside.c_str()) != 0)
+        throw fs::filesystem_error("cannot set aside", file, aside, lastError());
     syncFolder(file.parent_path());
     return aside;
 }
@@ -267,31 +314,32 @@ fs::path keepAside(const fs::path& file) {
 }
 
 void clearWay(const fs::path& file) {
-    std::error_code unreachable;
-    if (!fs::is_regular_file(fs::symlink_status(file, unreachable)))
+    if (typeAt(file) != fs::file_type::regular)
         moveOutOfTheWay(file);
 }
 
 fs::path placeToWrite(const fs::path& file) {
-    std::error_code unreachable;
-    if (!fs::is_symlink(fs::symlink_status(file, unreachable))) {
+    if (typeAt(file) != fs::file_type::symlink) {
         clearWay(file);
         return file;
     }
     // A save that is a link, into a synced folder say, is written where it leads.
     const fs::path target = linkTarget(file);
-    const fs::file_status there = fs::symlink_status(target, unreachable);
-    const bool isFree = !fs::exists(there) && fs::is_directory(fs::status(target.parent_path(), unreachable));
-    if (target != file && (fs::is_regular_file(there) || isFree))
+    const fs::file_type there = typeAt(target);
+    const bool isFree =
+        there == fs::file_type::not_found && typeAt(target.parent_path(), true) == fs::file_type::directory;
+    if (target != file && (there == fs::file_type::regular || isFree))
         return target;
     moveOutOfTheWay(file);
     return file;
 }
 
 void syncFolder(const fs::path& folder) {
-    const Handle handle(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (handle.get() >= 0)
-        ::fsync(handle.get());
+    const fs::path opened = folder.empty() ? "." : folder;
+    const Handle handle(::open(opened.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (handle.get() < 0 || diskCalls().fsync(handle.get()) != 0)
+        log::problem(fmt::format("cannot sync the folder {} ({}), so a crash of the system may undo its latest changes",
+                                 opened.string(), lastError().message()));
 }
 
 } // namespace vork::saves

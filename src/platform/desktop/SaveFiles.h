@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 /// The save files on the disk: read with care, written durably, and never deleted when they may hold progress.
 namespace vork::saves {
@@ -13,11 +14,17 @@ namespace vork::saves {
 /// the file and the cause; whoever meets it says what the game does then.
 class SaveUnreadableError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    SaveUnreadableError(const std::string& message, std::error_code cause) : std::runtime_error(message), why(cause) {}
+    /// What the system said.
+    std::error_code cause() const { return why; }
+
+private:
+    std::error_code why;
 };
 
 /// A special file, a folder or a larger file is unfit and not read; none but a regular file is ever opened, not even
-/// where a link leads. Throws `SaveUnreadableError`.
+/// where a link leads. Throws `SaveUnreadableError` when the system will not let it be read: at once for want of
+/// permission, otherwise when it refuses a second time, as one refusal may be a passing fault of the disk's.
 Found read(const std::filesystem::path& file);
 
 /// Replaces the file at once by a new one that holds the bytes, once they are on the disk. The new file is made beside

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "host/Json.h"
 #include "host/ResManager.h"
+#include "platform/desktop/DiskCalls.h"
 #include "platform/desktop/SaveFiles.h"
 
 #include <fcntl.h>
@@ -61,7 +62,7 @@ std::optional<int> lockFolder(const fs::path& folder) {
     fs::create_directories(folder, error);
     int handle = -1;
     if (!error && (handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) < 0)
-        error = {errno, std::generic_category()};
+        error = saves::lastError();
     if (error)
         throw SaveFolderError(
             fmt::format("Cannot use the save folder {}: {}.", folder.string(), whyUnusable(folder, error)));
@@ -117,6 +118,8 @@ std::optional<StringMap> SaveStore::load(const std::string& name) {
     const fs::path file = fileOf(name);
     const saves::Rules rules = saves::rulesFor(name);
     lastSeen.erase(name);
+    // The game plays on from what it loads.
+    unsaved.erase(name);
     Judged save;
     Judged copy;
     Judged start;
@@ -174,11 +177,22 @@ std::optional<StringMap> SaveStore::load(const std::string& name) {
 }
 
 void SaveStore::save(const std::string& name, const StringMap& members) {
-    if (stopped)
+    if (!write(name, members)) {
+        unsaved.insert_or_assign(name, members);
         return;
+    }
+    unsaved.erase(name);
+    // The folder takes saves again, so what it would not take before goes with this one.
+    for (auto other = unsaved.begin(); other != unsaved.end();)
+        other = write(other->first, other->second) ? unsaved.erase(other) : std::next(other);
+}
+
+bool SaveStore::write(const std::string& name, const StringMap& members) {
+    if (stopped)
+        return false;
     try {
         if (!holdFolder())
-            return;
+            return false;
         std::vector<std::string> leftOut;
         const std::string bytes = saves::write(saves::rulesFor(name), members, &leftOut);
         // The file as it was holds what is left out, so it is kept, once, rather than becoming the copy.
@@ -188,11 +202,14 @@ void SaveStore::save(const std::string& name, const StringMap& members) {
         keepCurrent(name, !notToBeCopied.contains(name) && !keepsWhole);
         replace(name, bytes);
         notToBeCopied.erase(name);
+        return true;
     } catch (const saves::SaveUnreadableError& error) {
         complain(kNotSavedNotice, fmt::format(kUnreadableInPlay, fileOf(name).string(), error.what()));
+        return false;
     } catch (const std::exception& error) {
         complain(kNotSavedNotice,
                  fmt::format("cannot save {}: {}", fileOf(name).string(), causeOf(error, fileOf(name))));
+        return false;
     }
 }
 
@@ -206,7 +223,7 @@ void SaveStore::checkEverySaveReads(const std::vector<std::string>& documents) c
             for (const fs::path& file : {fileOf(name), backupOf(fileOf(name)), startOf(fileOf(name))})
                 saves::read(file);
     } catch (const saves::SaveUnreadableError& error) {
-        throw saves::SaveUnreadableError(fmt::format(kUnreadableAtStart, error.what()));
+        throw saves::SaveUnreadableError(fmt::format(kUnreadableAtStart, error.what()), error.cause());
     }
 }
 
@@ -232,12 +249,18 @@ void SaveStore::keepAtStart(const std::string& name) {
 }
 
 bool SaveStore::holdFolder() {
-    struct stat here {};
     struct stat held {};
-    if (::stat(folder.c_str(), &here) == 0 && ::fstat(folderHandle, &held) == 0 && here.st_dev == held.st_dev &&
-        here.st_ino == held.st_ino)
-        return true;
-    // The folder was removed, or replaced, while the game ran.
+    if (saves::diskCalls().fstat(folderHandle, &held) != 0)
+        throw fs::filesystem_error("cannot look at", folder, saves::lastError());
+    struct stat here {};
+    if (saves::diskCalls().stat(folder.c_str(), &here) == 0) {
+        if (here.st_dev == held.st_dev && here.st_ino == held.st_ino)
+            return true;
+    } else if (errno != ENOENT && errno != ENOTDIR) {
+        // Trouble of the disk's, which says nothing of another game.
+        throw fs::filesystem_error("cannot look at", folder, saves::lastError());
+    }
+    // The folder was removed, or another put in its place, while the game ran.
     const std::optional<int> handle = lockFolder(folder);
     if (!handle) {
         stopped = true;

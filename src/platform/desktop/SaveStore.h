@@ -50,10 +50,13 @@ public:
 
     /// The newest sound progress; nothing when there is none.
     std::optional<StringMap> load(const std::string& name);
-    /// When this fails it complains, and the files keep what was saved before.
+    /// When this fails it complains, and the files keep what was saved before; the next save that succeeds, of any
+    /// document, tries it again.
     void save(const std::string& name, const StringMap& members);
 
 private:
+    /// False when it failed, and has complained.
+    bool write(const std::string& name, const StringMap& members);
     std::filesystem::path fileOf(const std::string& name) const;
     void checkEverySaveReads(const std::vector<std::string>& documents) const;
     /// Tells what was wrong, and where the file is kept.
@@ -92,6 +95,8 @@ private:
     std::set<std::string> grewTooLarge;
     /// What the loads have told the player.
     std::vector<std::string> toldAtStart;
+    /// What the saves that failed were to write.
+    std::map<std::string, StringMap> unsaved;
     /// Another game took the folder over.
     bool stopped = false;
 };
