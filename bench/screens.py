@@ -43,12 +43,17 @@ CELL_ORIGIN, CELL_STEP = (-22.1, 424.84), 52.32
 TUTORIAL_CHAINS = [[(4, 2), (5, 2), (6, 2)], [(3, 3), (4, 3), (5, 2), (6, 2)]]
 LAST_LEAVES = [(2, 1), (2, 2), (2, 3)]
 LEAF, GRASS = 4, 25
-# The plain colours that charge no hero's skill on level 1: chains of these collect nothing it asks for.
-IDLE_COLOURS = (0, 8, 12)
+# The plain colours whose chains collect nothing that level 1 asks for, the best first: red, blue and purple charge no
+# hero's skill there, and yellow only the one that turns pieces yellow.
+IDLE_COLOURS = (0, 8, 12, 16)
 # The seconds after a start within which the game may have taken its seed from the clock.
-SEED_SECONDS = 4
-# How alike the window and the twin's picture must be. Two different screens are far less alike (docs/PERFORMANCE.md).
-ALIKE = 0.9
+SEED_SECONDS = 6
+# How alike the window and the twin's picture must be: a screen and its twin's picture are 0.92 to 1 alike (the won
+# screen's turning rays the least), two different screens at most 0.6.
+ALIKE = 0.85
+# The share of the board's cells that must show the twin's pieces: a twin of another seed differs wherever pieces have
+# fallen in.
+CELLS_ALIKE = 0.9
 SYNC_SECONDS = 30
 MOST_STEPS = 40
 
@@ -130,11 +135,11 @@ class Twins:
         (drive or self.lead).ask(f"window_shot {file} {DESIGN[0]} {DESIGN[1]}")
         return pixels.read_png(file)
 
-    def keep(self, drive):
+    def keep(self, drives):
         for other in self.drives:
-            if other is not drive:
+            if other not in drives:
                 other.close()
-        self.drives = [drive]
+        self.drives = drives
 
     def close(self):
         for drive in self.drives:
@@ -205,16 +210,16 @@ class Player:
             time.sleep(0.5)
 
     def follow_board(self):
-        """Keeps the twin whose board the window shows, once a chain has been drawn; the others go."""
+        """Keeps the twins whose board the window shows, once chains have been drawn; the others go."""
         cells, _ = board_cells(self.twins.lead)
         on_board = [(column, row) for row, line in enumerate(cells) for column, kind in enumerate(line)
                     if kind not in (GRASS, -1)]
         seen = self.window.picture()
         scores = [(cells_alike(seen, self.twins.shot(drive), on_board), drive) for drive in self.twins.drives]
-        best, drive = max(scores, key=lambda score: score[0])
-        if best < len(on_board) * ALIKE or [score for score, _ in scores].count(best) > 1:
+        best = max(score for score, _ in scores)
+        if best < len(on_board) * CELLS_ALIKE:
             raise NotReached(f"the window's board is like none of the driver's ({best} of {len(on_board)} cells)")
-        self.twins.keep(drive)
+        self.twins.keep([drive for score, drive in scores if score == best])
 
 
 # The ways to the screens, each from the start of its save.
@@ -246,26 +251,20 @@ def pause_level_1(play):
 
 
 def idle_chain(cells):
-    """Three touching pieces of one of the idle colours, or nothing."""
-    def colour(cell):
+    """Three touching pieces of the first idle colour that has them, or nothing."""
+    def kind(cell):
         column, row = cell
-        if 0 <= row < len(cells) and 0 <= column < len(cells[row]) and cells[row][column] in IDLE_COLOURS:
-            return cells[row][column]
-        return None
+        return cells[row][column] if 0 <= row < len(cells) and 0 <= column < len(cells[row]) else None
 
     def touching(cell):
         return [(cell[0] + dx, cell[1] + dy) for dy in (-1, 0, 1) for dx in (-1, 0, 1) if dx or dy]
 
-    for row, line in enumerate(cells):
-        for column in range(len(line)):
-            first = (column, row)
-            if colour(first) is None:
-                continue
-            for second in touching(first):
-                if colour(second) != colour(first):
-                    continue
+    places = [(column, row) for row, line in enumerate(cells) for column in range(len(line))]
+    for colour in IDLE_COLOURS:
+        for first in (cell for cell in places if kind(cell) == colour):
+            for second in (cell for cell in touching(first) if kind(cell) == colour):
                 for third in touching(second):
-                    if third != first and colour(third) == colour(first):
+                    if third != first and kind(third) == colour:
                         return [first, second, third]
     return []
 
