@@ -8,9 +8,9 @@
 # the mouse in the real window (bench/screens.py), and checked against the driver's picture of it; a screen that could
 # not be reached gets a line that says why, not figures. With two builds, each screen is measured on both in turn, and
 # the lines name the build. The rounds take the programs in turn, so that the machine's other work falls on all alike.
-# SCREENS="hall won" measures only those screens. It never fails on a figure. It needs openbox, xdotool and python3;
-# the other games are Debian's blockattack, lbreakouthd and gweled (`source scripts/packages.sh; install_packages
-# bench`), each started in a scratch home of its own.
+# SCREENS="hall won" measures only those screens; IDLE_SHOTS=DIR keeps the pictures compared there. It never fails on a
+# figure. It needs openbox, xdotool and python3; the other games are Debian's blockattack, lbreakouthd and gweled
+# (`source scripts/packages.sh; install_packages bench`), each started in a scratch home of its own.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 builds=()
@@ -165,7 +165,8 @@ measure_screen() {
     rm -rf "$scratch/run"
     cp -r "$scratch/$index/$save" "$scratch/run"
     start "${builds[$index]}/vork" --save-dir "$scratch/run"
-    reached=$("$here/screens.py" reach "$screen" "${builds[$index]}" "$scratch/$index/$save" "$pid" | tail -n 1)
+    reached=$(IDLE_SHOTS=${IDLE_SHOTS:+$IDLE_SHOTS/${labels[$index]}} \
+        "$here/screens.py" reach "$screen" "${builds[$index]}" "$scratch/$index/$save" "$pid" | tail -n 1)
     if [ "${reached%% *}" != ok ]; then
         stop
         printf '%-18s %-14s %s   load %s\n' "vork-$screen" "${labels[$index]}" "$reached" "$(load)"
@@ -190,7 +191,7 @@ for index in "${!builds[@]}"; do
     prepare "$index"
 done
 printf '%-18s %-14s %8s %8s %8s %8s %8s %11s\n' program build "first ms" "rest %" MiB "peak MiB" threads "minimised %"
-for round in $(seq "$rounds"); do
+for _ in $(seq "$rounds"); do
     for screen in $screens; do
         for index in "${!builds[@]}"; do
             measure_screen "$index" "$screen"

@@ -48,8 +48,8 @@ LEAF, GRASS = 4, 25
 IDLE_COLOURS = (0, 8, 12, 16)
 # The seconds after a start within which the game may have taken its seed from the clock.
 SEED_SECONDS = 6
-# How alike the window and the twin's picture must be: a screen and its twin's picture are 0.92 to 1 alike (the won
-# screen's turning rays the least), two different screens at most 0.6.
+# How alike the window and the twin's picture must be: a screen and its twin's picture measured 0.91 to 1 alike (the
+# won screen's turning rays the least), two different screens at most 0.6.
 ALIKE = 0.85
 # The share of the board's cells that must show the twin's pieces: a twin of another seed differs wherever pieces have
 # fallen in.
