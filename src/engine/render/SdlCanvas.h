@@ -53,6 +53,13 @@ private:
     void clearParts(const PixelRect& touched, bool overwrites);
     bool isUnclipped() const { return shown.size() == 1 && shown.front() == screen; }
     void copy(SDL_Texture* texture, const PixelRect& box);
+    /// An upright copy laid straight onto the surface.
+    void lay(const Rendition& rendition, const PixelRect& box, const Paint& paint);
+    void fillOpaque(const PixelRect& part, Color color);
+    std::uint32_t* pixelAt(int x, int y) const {
+        return static_cast<std::uint32_t*>(surface->pixels) + std::ptrdiff_t{y} * stride() + x;
+    }
+    int stride() const { return surface->pitch / 4; }
     void drawQuad(const Rendition& rendition, const Transform& toScreen, const PixelRect& box, const Paint& paint);
     void drawWarped(const Rendition& rendition, const Transform& toScreen, const PixelRect& box, const Paint& paint);
     void setPaint(SDL_Texture* texture, const Paint& paint, bool opaque) const;

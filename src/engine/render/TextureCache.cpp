@@ -108,17 +108,31 @@ const Rendition& TextureCache::scalable(const Image& image, float scale) {
 
 Rendition TextureCache::upload(Bitmap bitmap) const {
     Rendition rendition{.width = bitmap.width, .height = bitmap.height, .opaque = bitmap.isOpaque()};
-    if (!accelerated)
-        rendition.core = rendition.opaque ? bitmap.area() : opaqueCore(bitmap);
-    if (!accelerated)
-        std::ranges::transform(bitmap.pixels, bitmap.pixels.begin(), unpremultiplied);
-    const auto format = rendition.opaque && !accelerated ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
-    // Static textures would be run-length encoded by the software renderer, again at every change of opacity.
-    const auto access = accelerated ? SDL_TEXTUREACCESS_STATIC : SDL_TEXTUREACCESS_STREAMING;
-    rendition.texture.reset(SDL_CreateTexture(renderer, format, access, bitmap.width, bitmap.height));
-    SDL_UpdateTexture(rendition.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
-    SDL_SetTextureScaleMode(rendition.texture.get(), SDL_ScaleModeLinear);
+    if (accelerated) {
+        rendition.texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                                  bitmap.width, bitmap.height));
+        SDL_UpdateTexture(rendition.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
+        SDL_SetTextureScaleMode(rendition.texture.get(), SDL_ScaleModeLinear);
+        return rendition;
+    }
+    rendition.core = rendition.opaque ? bitmap.area() : opaqueCore(bitmap);
+    rendition.bitmap = std::move(bitmap);
     return rendition;
+}
+
+SDL_Texture* TextureCache::textureOf(const Rendition& rendition) const {
+    if (rendition.texture)
+        return rendition.texture.get();
+    // SDL's software renderer blends straight alpha.
+    std::vector<std::uint32_t> straight(rendition.bitmap.pixels.size());
+    std::ranges::transform(rendition.bitmap.pixels, straight.begin(), unpremultiplied);
+    const auto format = rendition.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+    // Static textures would be run-length encoded by the software renderer, again at every change of opacity.
+    rendition.texture.reset(
+        SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, rendition.width, rendition.height));
+    SDL_UpdateTexture(rendition.texture.get(), nullptr, straight.data(), rendition.width * 4);
+    SDL_SetTextureScaleMode(rendition.texture.get(), SDL_ScaleModeLinear);
+    return rendition.texture.get();
 }
 
 const Rendition& TextureCache::keep(std::uint64_t key, const Image& image, Rendition rendition) {

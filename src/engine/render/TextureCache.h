@@ -18,8 +18,9 @@ inline SDL_Rect toSdl(const PixelRect& rect) {
 
 /// An image rendered at one size.
 struct Rendition {
-    Texture texture{nullptr, SDL_DestroyTexture};
-    /// Kept in place of the texture where the canvas does the sampling itself.
+    /// For the software renderer, made only when a canvas has to hand the copy to SDL.
+    mutable Texture texture{nullptr, SDL_DestroyTexture};
+    /// Premultiplied; kept in place of the texture for the software renderer, which the canvas mostly does without.
     Bitmap bitmap;
     int width = 0;
     int height = 0;
@@ -48,6 +49,8 @@ public:
     PixelRect coverOf(const Image& image, Size shown, const PixelRect& box) const;
     /// A copy for sampling at about that many pixels to the unit, with a transparent border of one pixel.
     const Rendition& scalable(const Image& image, float scale);
+    /// The texture of a copy that `exact` gave, made now if it has none.
+    SDL_Texture* textureOf(const Rendition& rendition) const;
 
     /// Lets go of what has not been drawn lately, sooner when more than `budget` bytes are held.
     void endFrame(std::size_t budget);
