@@ -42,7 +42,7 @@ SDL_Surface* windowSurface(SDL_Renderer* renderer) {
 
 /// Beyond this share of the view, a frame that has changed is drawn whole.
 constexpr double kMostChangedShare = 0.6;
-/// Beyond this many parts too: each drawing then goes through each part.
+/// Each drawing goes through each part: beyond this many, the nearest are joined.
 constexpr std::size_t kMostChangedParts = 24;
 
 Transform worldToScreen(const PixelRect& view) {
@@ -100,7 +100,7 @@ std::vector<PixelRect> Renderer::drawFrame() {
     for (const PixelRect& standIn : std::exchange(at.standIns, {}))
         if (const PixelRect part = standIn.intersection(view); !part.isEmpty())
             changed.push_back(part);
-    Region parts = joined(std::move(changed));
+    Region parts = fewest(joined(std::move(changed)), kMostChangedParts);
     at.last = std::move(sketch);
 
     const bool lost = std::exchange(at.wholeNext, false) || output != std::exchange(at.lastOutput, output);
@@ -109,7 +109,7 @@ std::vector<PixelRect> Renderer::drawFrame() {
         pictures::endFrame();
         return {};
     }
-    const bool whole = lost || at.wholeAlways || !at.canvas.keepsPixels() || parts.size() > kMostChangedParts ||
+    const bool whole = lost || at.wholeAlways || !at.canvas.keepsPixels() ||
                        static_cast<double>(areaOf(parts)) >
                            kMostChangedShare * static_cast<double>(view.width) * static_cast<double>(view.height);
     if (at.canvas.keepsPixels())

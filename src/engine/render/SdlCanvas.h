@@ -42,6 +42,7 @@ public:
     PixelRect coverOf(const Image& image, Size shown, const PixelRect& box) const override {
         return cache.coverOf(image, shown, box);
     }
+    float reachOf(const Image& image) const override { return cache.reachOf(image); }
 
     /// The picture files that `drawAll`, drawing a frame on this canvas, would have to read: those of the images that
     /// would show and are not yet kept at any size. Nothing is drawn.

@@ -58,6 +58,25 @@ PixelRect opaqueCore(const Bitmap& bitmap) {
     return best;
 }
 
+/// How far from the middle of a bordered copy for sampling, in the units of an image of that size, a sample can take
+/// in a coloured pixel: its farthest coloured pixel's centre, and the reach of a sample beyond that.
+float reachOfCopy(const Bitmap& bordered, Size size) {
+    const float unitX = size.width / static_cast<float>(std::max(bordered.width - 2, 1));
+    const float unitY = size.height / static_cast<float>(std::max(bordered.height - 2, 1));
+    float farthest = 0;
+    for (int y = 0; y < bordered.height; ++y) {
+        const Pixel* row = bordered.row(y);
+        const float down = (static_cast<float>(y) + 0.5f - static_cast<float>(bordered.height) / 2) * unitY;
+        for (int x = 0; x < bordered.width; ++x)
+            if (row[x] != 0) {
+                const float across = (static_cast<float>(x) + 0.5f - static_cast<float>(bordered.width) / 2) * unitX;
+                farthest = std::max(farthest, across * across + down * down);
+            }
+    }
+    // A sample mixes the pixels around it, up to one away each way.
+    return std::sqrt(farthest) + 1.5f * std::max(unitX, unitY);
+}
+
 constexpr int kLargestSide = 4096;
 constexpr long kIdleFrames = 1200;
 constexpr long kIdleFramesOverBudget = 2;
@@ -101,9 +120,16 @@ const Rendition& TextureCache::scalable(const Image& image, float scale) {
     const PixelRect inner = PixelRect::around({0, 0, size.width * factor, size.height * factor});
     Bitmap bordered(inner.width + 2, inner.height + 2);
     bordered.paste(image.render(inner.width, inner.height), 1, 1);
+    float& reach = reaches[image.key()];
+    reach = std::max(reach, reachOfCopy(bordered, size));
     if (accelerated)
         return keep(key, image, upload(std::move(bordered)));
     return keep(key, image, {.bitmap = std::move(bordered), .width = inner.width + 2, .height = inner.height + 2});
+}
+
+float TextureCache::reachOf(const Image& image) const {
+    const auto found = reaches.find(image.key());
+    return found == reaches.end() ? 0 : found->second;
 }
 
 Rendition TextureCache::upload(Bitmap bitmap) const {
@@ -162,8 +188,10 @@ void TextureCache::endFrame(std::size_t budget) {
             const bool stale = frame - entry.second.lastUse > idle;
             if (stale) {
                 bytes -= bytesOf(entry.second);
-                if (const auto kept = imagesKept.find(entry.second.image); --kept->second == 0)
+                if (const auto kept = imagesKept.find(entry.second.image); --kept->second == 0) {
                     imagesKept.erase(kept);
+                    reaches.erase(entry.second.image);
+                }
             }
             return stale;
         });

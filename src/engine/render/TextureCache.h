@@ -49,6 +49,9 @@ public:
     PixelRect coverOf(const Image& image, Size shown, const PixelRect& box) const;
     /// A copy for sampling at about that many pixels to the unit, with a transparent border of one pixel.
     const Rendition& scalable(const Image& image, float scale);
+    /// How far from its middle, in its own units, a copy for sampling that has been made of the image can colour a
+    /// pixel, however it turns; 0 when none has been made.
+    float reachOf(const Image& image) const;
     /// The texture of a copy that `exact` gave, made now if it has none.
     SDL_Texture* textureOf(const Rendition& rendition) const;
 
@@ -67,6 +70,8 @@ private:
     std::unordered_map<std::uint64_t, Rendition> renditions;
     /// How many renditions each image has.
     std::unordered_map<std::uint64_t, int> imagesKept;
+    /// The reach of each image that has had a copy for sampling, the farthest of its copies.
+    std::unordered_map<std::uint64_t, float> reaches;
     /// The images, and the images at their sizes, that this frame and the one before asked for.
     std::unordered_set<std::uint64_t> asked;
     std::unordered_set<std::uint64_t> askedBefore;
