@@ -310,6 +310,36 @@ TEST_F(Drawing, ARoundPictureThatTurnsIsDrawnWithinItsCircleYetEveryFrameLooksAs
     EXPECT_LT(drawn / 40, 210 * 210);
 }
 
+TEST_F(Drawing, ManySmallChangesFarApartAreDrawnInPartYetEveryFrameLooksAsWhenDrawnWhole) {
+    Renderer part{600, 800};
+    Renderer whole{600, 800};
+    whole.drawWholeFrames(true);
+    addAt(*scene, "green.png", {240, 400})->setScale(12);
+    // Confetti: forty pieces, each in a place of its own on a grid, each turning.
+    std::vector<Sprite*> pieces;
+    for (int i = 0; i < 40; ++i) {
+        pieces.push_back(addAt(*scene, "red.png",
+                               {30 + 55.0f * static_cast<float>(i % 8), 60 + 150.0f * static_cast<float>(i / 8)}));
+        pieces.back()->setScale(0.3f);
+    }
+    long long drawn = 0;
+    int differing = 0;
+    for (int frame = 0; frame < 100; ++frame) {
+        for (Sprite* piece : pieces)
+            piece->setRotation(static_cast<float>(frame * 3));
+        step();
+        const std::vector<PixelRect> parts = part.drawFrame();
+        // Long enough for the bars beside the game to follow the scene.
+        if (frame >= 60)
+            for (const PixelRect& box : parts)
+                drawn += static_cast<long long>(box.width) * box.height;
+        whole.drawFrame();
+        differing += part.pixels() != whole.pixels();
+    }
+    EXPECT_EQ(differing, 0) << "frames that differ from a whole redraw";
+    EXPECT_LT(drawn / 40, 600 * 800 / 4) << "the pieces' parts, joined to fewer, and not the whole output";
+}
+
 TEST_F(Drawing, TheShowcaseDrawsEachOfItsParts) {
     show(makeShowcase());
     step(15);
