@@ -102,14 +102,18 @@ void FrameSketch::draw(const Image& image, const Transform& toWorld, const Paint
     const Rect box = map.apply(Rect{0, 0, image.size().width, image.size().height});
     if (paint.color.a == 0 || !(box.width >= 0.25f && box.height >= 0.25f))
         return;
+    const bool upright = isUpright(map);
+    const PixelRect touched =
+        grown(upright ? PixelRect::around(box) : reached(box, map, image.size(), covers ? covers->reachOf(image) : 0));
+    // Most of a long list or map lies outside its clip.
+    if (touched.intersection(clipped).isEmpty())
+        return;
     const Color tint = paint.color;
     const std::uint64_t print = hashOf(image.key(), image.size().width, image.size().height, map.a, map.b, map.c, map.d,
                                        map.tx, map.ty, tint.r, tint.g, tint.b, tint.a, static_cast<int>(paint.blend));
-    if (!isUpright(map))
-        return note(print, grown(reached(box, map, image.size(), covers ? covers->reachOf(image) : 0)));
     // Upright and as it is, a picture is copied pixel for pixel, as the canvas does it.
-    const bool copied = tint == kWhite && paint.blend == Blend::Normal;
-    note(print, grown(PixelRect::around(box)),
+    const bool copied = upright && tint == kWhite && paint.blend == Blend::Normal;
+    note(print, touched,
          copied && covers && box.width >= kSmallestCover && box.height >= kSmallestCover
              ? covers->coverOf(image, box.size(), PixelRect::nearest(box))
              : PixelRect{});

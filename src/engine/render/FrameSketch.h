@@ -24,9 +24,13 @@ public:
 class FrameSketch : public Canvas {
 public:
     FrameSketch() = default;
-    /// With `covers`, a change beneath a drawing that covers it whole, the same in both frames, does not count.
-    FrameSketch(const Transform& worldToScreen, const PixelRect& screen, const Covers* covers = nullptr)
-        : worldToScreen(worldToScreen), screen(screen), clipped(screen), covers(covers) {}
+    /// With `covers`, what of a change lies beneath a drawing that covers it, the same in both frames, does not
+    /// count. Room is made for `expected` drawings.
+    FrameSketch(const Transform& worldToScreen, const PixelRect& screen, const Covers* covers = nullptr,
+                std::size_t expected = 0)
+        : worldToScreen(worldToScreen), screen(screen), clipped(screen), covers(covers) {
+        marks.reserve(expected);
+    }
 
     void draw(const Image& image, const Transform& toWorld, const Paint& paint) override;
     void fill(const Rect& world, Color color) override;

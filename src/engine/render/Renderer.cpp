@@ -5,6 +5,7 @@
 #include "engine/render/Pictures.h"
 #include "engine/render/SdlCanvas.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/DrawList.h"
 
 #include <SDL_image.h>
 #include <algorithm>
@@ -67,6 +68,8 @@ struct Renderer::State {
     SDL_Renderer* target;
     SdlCanvas canvas;
     Backdrop backdrop;
+    /// What the frame draws, kept with its room from one frame to the next.
+    std::vector<DrawList> frame;
     /// What the last frame drew, on an output of that size.
     FrameSketch last;
     PixelRect lastOutput;
@@ -89,12 +92,13 @@ std::vector<PixelRect> Renderer::drawFrame() {
     Director& director = Director::instance();
 
     // Gathered once for the sketch, the files to read and the drawing: nothing changes in between.
-    std::vector<DrawList> frame = director.gather();
+    std::vector<DrawList>& frame = at.frame;
+    director.gather(frame);
     const auto drawFrameOn = [&frame](Canvas& canvas) {
         for (DrawList& list : frame)
             list.drawOn(canvas);
     };
-    FrameSketch sketch(toScreen, view, at.canvas.keepsPixels() ? &at.canvas : nullptr);
+    FrameSketch sketch(toScreen, view, at.canvas.keepsPixels() ? &at.canvas : nullptr, at.last.drawings());
     drawFrameOn(sketch);
     std::vector<PixelRect> changed = sketch.changesSince(at.last);
     for (const PixelRect& standIn : std::exchange(at.standIns, {}))

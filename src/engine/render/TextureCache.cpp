@@ -92,11 +92,12 @@ const Rendition* TextureCache::exact(const Image& image, Size shown, const Pixel
         return nullptr;
     const std::uint64_t atSize = sizeKey(image, shown);
     const std::uint64_t key = hashOf(atSize, box.width, box.height);
-    asked.insert(image.key());
+    asked.push_back(image.key());
     if (const Rendition* found = find(key))
         return found;
-    asked.insert(atSize);
-    const bool resizing = askedBefore.contains(image.key()) && !askedBefore.contains(atSize);
+    asked.push_back(atSize);
+    const auto before = [this](std::uint64_t key) { return std::ranges::binary_search(askedBefore, key); };
+    const bool resizing = before(image.key()) && !before(atSize);
     return resizing || !render ? nullptr : &keep(key, image, upload(image.render(box.width, box.height)));
 }
 
@@ -178,6 +179,8 @@ const Rendition* TextureCache::find(std::uint64_t key) {
 }
 
 void TextureCache::endFrame(std::size_t budget) {
+    std::ranges::sort(asked);
+    asked.erase(std::ranges::unique(asked).begin(), asked.end());
     askedBefore.swap(asked);
     asked.clear();
     ++frame;

@@ -5,7 +5,6 @@
 
 #include <SDL.h>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace vork {
 
@@ -72,9 +71,10 @@ private:
     std::unordered_map<std::uint64_t, int> imagesKept;
     /// The reach of each image that has had a copy for sampling, the farthest of its copies.
     std::unordered_map<std::uint64_t, float> reaches;
-    /// The images, and the images at their sizes, that this frame and the one before asked for.
-    std::unordered_set<std::uint64_t> asked;
-    std::unordered_set<std::uint64_t> askedBefore;
+    /// The images, and the images at their sizes, that this frame asked for, as they come; and those that the frame
+    /// before asked for, in order. Kept in lists, which keep their room from one frame to the next.
+    std::vector<std::uint64_t> asked;
+    std::vector<std::uint64_t> askedBefore;
     std::size_t bytes = 0;
     long frame = 0;
 };

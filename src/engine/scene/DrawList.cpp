@@ -27,6 +27,12 @@ void DrawList::popClip() {
     openClipSets.pop_back();
 }
 
+void DrawList::clear() {
+    items.clear();
+    clipSets.resize(1);
+    openClipSets.assign(1, 0);
+}
+
 void DrawList::drawOn(Canvas& canvas) {
     const auto byGlobalZ = [](const Item& a, const Item& b) { return a.node->globalZ() < b.node->globalZ(); };
     if (!std::ranges::is_sorted(items, byGlobalZ))

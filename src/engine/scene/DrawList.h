@@ -17,6 +17,8 @@ public:
     void popClip();
 
     void drawOn(Canvas& canvas);
+    /// Empties the list, which keeps its room.
+    void clear();
 
 private:
     struct Item {
