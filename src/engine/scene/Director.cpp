@@ -131,7 +131,7 @@ void Director::gather(std::vector<DrawList>& lists) const {
             continue;
         if (used == lists.size())
             lists.emplace_back();
-        lists[used].clear();
+        lists[used].clear(visible);
         lists[used++].visit(*root, {});
     }
     lists.resize(used);

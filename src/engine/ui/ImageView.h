@@ -23,6 +23,8 @@ public:
 
 protected:
     void draw(Canvas& canvas, const Transform& toWorld, int opacity) const override;
+    /// Its pictures are stretched to its size.
+    std::optional<Rect> drawnArea() const override { return bounds(); }
     /// Draws a picture stretched to the widget's size, from its left edge over `share` of the width.
     void drawPicture(Canvas& canvas, const ImageRef& picture, const Transform& toWorld, Color tint, int opacity,
                      float share = 1) const;
