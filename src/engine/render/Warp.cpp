@@ -220,6 +220,11 @@ void eachRow(const Walk& walk, const PixelRect& part, OnRow onRow) {
 /// them.
 class Columns {
 public:
+    /// Two samples' channels in 16-bit lanes.
+    struct Lanes {
+        __m128i lanes;
+    };
+
     void layOut(const Walk& walk, Span span, std::int64_t u) {
         offsets.clear();
         shares.clear();
@@ -232,29 +237,60 @@ public:
                 shares.push_back({_mm_sub_epi16(_mm_set1_epi16(256), right), right});
             }
         }
+        for (Row& row : rows)
+            row.index = -1;
+    }
+
+    /// A row of the picture mixed across for every two columns, the first half of `bitmap.row(index)`'s samples
+    /// that `twoSamples` would mix. Each row of the screen mixes two rows of the picture, and the next row of the
+    /// screen mostly one of the same two, which is kept: `keep` is the other row that the caller needs.
+    const std::vector<Lanes>& across(const Sampler& sampler, int index, int keep) {
+        for (const Row& row : rows)
+            if (row.index == index)
+                return row.mixed;
+        Row& row = rows[rows[0].index == keep ? 1 : 0];
+        row.index = index;
+        row.mixed.resize(shares.size());
+        const Pixel* pixels = sampler.pixels + index * sampler.width;
+        const auto load = [](const Pixel* at) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)); };
+        for (std::size_t pair = 0; pair < shares.size(); ++pair) {
+            const __m128i both = laying::widened(load(pixels + offsets[2 * pair]));
+            const __m128i bothNext = laying::widened(load(pixels + offsets[2 * pair + 1]));
+            row.mixed[pair].lanes = mixed(_mm_unpacklo_epi64(both, bothNext), shares[pair].left,
+                                          _mm_unpackhi_epi64(both, bothNext), shares[pair].right);
+        }
+        return row.mixed;
+    }
+
+    /// (a * weightA + b * weightB) / 256, rounded, in each 16-bit lane.
+    static __m128i mixed(__m128i a, __m128i weightA, __m128i b, __m128i weightB) {
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(a, weightA), _mm_mullo_epi16(b, weightB)),
+                                            _mm_set1_epi16(0x80)),
+                              8);
     }
 
     struct Shares {
         __m128i left;
         __m128i right;
     };
+    struct Row {
+        int index = -1;
+        std::vector<Lanes> mixed;
+    };
 
     std::vector<std::int32_t> offsets;
     std::vector<Shares> shares;
+    Row rows[2];
 };
 
-/// `warpOntoBy` for a picture that stands upright, however stretched: the columns are worked out once for all rows.
+/// `warpOntoBy` for a picture that stands upright, however stretched: the columns are worked out once for all rows,
+/// and each row of the picture is mixed across once for the rows of the screen that sample it.
 template <class Lay>
 void warpUprightBy(const Bitmap& source, const Walk& walk, const PixelRect& part, std::uint32_t* target,
                    int targetStride, const Lay& lay) {
     // Kept from one picture to the next, so that drawing one costs no allocation.
     thread_local Columns columns;
     const Sampler sampler(source);
-    const __m128i half = _mm_set1_epi16(0x80);
-    const auto mix = [&half](__m128i a, __m128i weightA, __m128i b, __m128i weightB) {
-        return _mm_srli_epi16(
-            _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(a, weightA), _mm_mullo_epi16(b, weightB)), half), 8);
-    };
     std::optional<Span> laidOut;
     eachRow(walk, part, [&](int y, Span span, std::int64_t u, std::int64_t v) {
         if (span.begin >= span.end)
@@ -264,26 +300,16 @@ void warpUprightBy(const Bitmap& source, const Walk& walk, const PixelRect& part
             laidOut = span;
         }
         std::uint32_t* line = target + static_cast<std::ptrdiff_t>(y) * targetStride;
-        const Pixel* upper = sampler.pixels + (v >> 16) * sampler.width;
-        const Pixel* lower = upper + sampler.width;
+        const auto upper = static_cast<int>(v >> 16);
+        const std::vector<Columns::Lanes>& top = columns.across(sampler, upper, upper + 1);
+        const std::vector<Columns::Lanes>& bottom = columns.across(sampler, upper + 1, upper);
         const __m128i down = _mm_set1_epi16(static_cast<short>(v >> 8 & 0xFF));
         const __m128i up = _mm_sub_epi16(_mm_set1_epi16(256), down);
-        const auto load = [](const Pixel* pixels) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixels)); };
-        const auto across = [&](const Pixel* row, std::int32_t first, std::int32_t second, std::size_t pair) {
-            const __m128i both = laying::widened(load(row + first));
-            const __m128i bothNext = laying::widened(load(row + second));
-            return mix(_mm_unpacklo_epi64(both, bothNext), columns.shares[pair].left,
-                       _mm_unpackhi_epi64(both, bothNext), columns.shares[pair].right);
-        };
         int x = span.begin;
         for (std::size_t pair = 0; x + 1 < span.end; x += 2, ++pair) {
-            const std::int32_t first = columns.offsets[2 * pair];
-            const std::int32_t second = columns.offsets[2 * pair + 1];
-            const __m128i any = _mm_or_si128(_mm_or_si128(load(upper + first), load(upper + second)),
-                                             _mm_or_si128(load(lower + first), load(lower + second)));
-            if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, _mm_setzero_si128())) == 0xFFFF)
+            const __m128i over = Columns::mixed(top[pair].lanes, up, bottom[pair].lanes, down);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(over, _mm_setzero_si128())) == 0xFFFF)
                 continue;
-            const __m128i over = mix(across(upper, first, second, pair), up, across(lower, first, second, pair), down);
             auto* pixels = reinterpret_cast<__m128i*>(line + x);
             _mm_storel_epi64(pixels, lay.two(_mm_loadl_epi64(pixels), over));
         }
