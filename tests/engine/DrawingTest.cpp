@@ -244,6 +244,102 @@ TEST_F(Drawing, AChangeBeneathTheOpaqueMiddleOfAPictureIsNeitherDrawnNorShownYet
     EXPECT_EQ(differing, 0) << "the first at " << first;
 }
 
+TEST_F(Drawing, OfAChangePartlyBeneathTheOpaqueMiddleOfAPictureOnlyWhatShowsIsDrawnYetEveryFrameLooksAsWhenDrawnWhole) {
+    Renderer part{600, 800};
+    Renderer whole{600, 800};
+    whole.drawWholeFrames(true);
+    Sprite* mover = addAt(*scene, "blue.png", {200, 500});
+    Sprite* panel = addAt(*scene, "ui/frame.png", {240, 400});
+    panel->setScale(8);
+    panel->setLocalZ(1);
+    // Along the panel's upper edge, the lower half of the mover beneath its middle, or along its left edge, the right
+    // half beneath it; how many pixels each frame drew on average.
+    const auto moveAlong = [&](Vec2 from, Vec2 step, int frames) {
+        long long drawn = 0;
+        int differing = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            mover->setPosition(from + step * static_cast<float>(frame));
+            this->step();
+            for (const PixelRect& box : part.drawFrame())
+                drawn += static_cast<long long>(box.width) * box.height;
+            whole.drawFrame();
+            differing += part.pixels() != whole.pixels();
+        }
+        EXPECT_EQ(differing, 0) << "frames that differ from a whole redraw";
+        return drawn / frames;
+    };
+    // Long enough for the bars beside the game to follow the scene.
+    moveAlong({200, 500}, {1, 0}, 60);
+    // The mover's old and new places, a pixel apart and a pixel more around for the filtering, are 43 x 42 pixels.
+    constexpr long long kBoth = 43 * 42;
+    const long long alongTheTop = moveAlong({200, 500}, {1, 0}, 40);
+    EXPECT_GT(alongTheTop, 0);
+    EXPECT_LT(alongTheTop, kBoth * 3 / 4) << "what lies beneath the panel is not drawn";
+    const long long alongTheSide = moveAlong({140, 380}, {0, 1}, 40);
+    EXPECT_GT(alongTheSide, 0);
+    EXPECT_LT(alongTheSide, kBoth * 3 / 4);
+    moveAlong({180, 379}, {0, 1}, 1);
+    EXPECT_EQ(moveAlong({180, 380}, {0, 1}, 20), 0) << "wholly beneath the middle";
+}
+
+TEST_F(Drawing, ARoundPictureThatTurnsIsDrawnWithinItsCircleYetEveryFrameLooksAsWhenDrawnWhole) {
+    Renderer part{600, 800};
+    Renderer whole{600, 800};
+    whole.drawWholeFrames(true);
+    addAt(*scene, "red.png", {240, 400})->setScale(12);
+    Sprite* disc = addAt(*scene, "disc.png", {240, 400});
+    disc->setScale(2);
+    disc->setColor({255, 255, 0});
+    long long drawn = 0;
+    int differing = 0;
+    for (int frame = 0; frame < 100; ++frame) {
+        disc->setRotation(static_cast<float>(frame));
+        step();
+        // Long enough for the bars beside the game to follow the scene.
+        if (frame >= 60)
+            for (const PixelRect& box : part.drawFrame())
+                drawn += static_cast<long long>(box.width) * box.height;
+        else
+            part.drawFrame();
+        whole.drawFrame();
+        differing += part.pixels() != whole.pixels();
+    }
+    EXPECT_EQ(differing, 0) << "frames that differ from a whole redraw";
+    // The disc's circle is 200 pixels across, and a little more for the filtering; its square, turned, up to 283.
+    EXPECT_GT(drawn / 40, 200 * 200);
+    EXPECT_LT(drawn / 40, 210 * 210);
+}
+
+TEST_F(Drawing, ManySmallChangesFarApartAreDrawnInPartYetEveryFrameLooksAsWhenDrawnWhole) {
+    Renderer part{600, 800};
+    Renderer whole{600, 800};
+    whole.drawWholeFrames(true);
+    addAt(*scene, "green.png", {240, 400})->setScale(12);
+    // Confetti: forty pieces, each in a place of its own on a grid, each turning.
+    std::vector<Sprite*> pieces;
+    for (int i = 0; i < 40; ++i) {
+        pieces.push_back(addAt(*scene, "red.png",
+                               {30 + 55.0f * static_cast<float>(i % 8), 60 + 150.0f * static_cast<float>(i / 8)}));
+        pieces.back()->setScale(0.3f);
+    }
+    long long drawn = 0;
+    int differing = 0;
+    for (int frame = 0; frame < 100; ++frame) {
+        for (Sprite* piece : pieces)
+            piece->setRotation(static_cast<float>(frame * 3));
+        step();
+        const std::vector<PixelRect> parts = part.drawFrame();
+        // Long enough for the bars beside the game to follow the scene.
+        if (frame >= 60)
+            for (const PixelRect& box : parts)
+                drawn += static_cast<long long>(box.width) * box.height;
+        whole.drawFrame();
+        differing += part.pixels() != whole.pixels();
+    }
+    EXPECT_EQ(differing, 0) << "frames that differ from a whole redraw";
+    EXPECT_LT(drawn / 40, 600 * 800 / 4) << "the pieces' parts, joined to fewer, and not the whole output";
+}
+
 TEST_F(Drawing, TheShowcaseDrawsEachOfItsParts) {
     show(makeShowcase());
     step(15);

@@ -3,6 +3,7 @@
 #include "engine/base/Hash.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vork {
 namespace {
@@ -37,18 +38,40 @@ struct Cover {
     std::size_t now;
 };
 
-/// The boxes of the changes that can show on the screen: one that a later drawing covers whole, in both frames, shows
-/// in neither.
+/// What of `box` lies outside `cover`, where that is one rectangle: the cover reaches across the box, one way or the
+/// other, and over one of its ends. Otherwise the box itself, which then holds a little more than it must.
+PixelRect outside(const PixelRect& box, const PixelRect& cover) {
+    const PixelRect under = box.intersection(cover);
+    if (under.isEmpty())
+        return box;
+    const int right = box.x + box.width;
+    const int bottom = box.y + box.height;
+    if (under.x == box.x && under.width == box.width) {
+        if (under.y == box.y)
+            return {box.x, under.y + under.height, box.width, bottom - under.y - under.height};
+        if (under.y + under.height == bottom)
+            return {box.x, box.y, box.width, under.y - box.y};
+    }
+    if (under.y == box.y && under.height == box.height) {
+        if (under.x == box.x)
+            return {under.x + under.width, box.y, right - under.x - under.width, box.height};
+        if (under.x + under.width == right)
+            return {box.x, box.y, under.x - box.x, box.height};
+    }
+    return box;
+}
+
+/// The boxes of the changes that can show on the screen: what of one a later drawing covers, in both frames, shows in
+/// neither.
 std::vector<PixelRect> shownOf(const std::vector<Change>& changes, const std::vector<Cover>& coverings,
                                const PixelRect& screen) {
     std::vector<PixelRect> shown;
     for (const Change& change : changes) {
-        const auto hides = [&change](const Cover& cover) {
-            return (change.inBefore ? cover.before : cover.now) > change.at &&
-                   cover.box.intersection(change.box) == change.box;
-        };
-        if (const PixelRect box = change.box.intersection(screen);
-            !box.isEmpty() && std::ranges::none_of(coverings, hides))
+        PixelRect box = change.box.intersection(screen);
+        for (const Cover& cover : coverings)
+            if (!box.isEmpty() && (change.inBefore ? cover.before : cover.now) > change.at)
+                box = outside(box, cover.box);
+        if (!box.isEmpty())
             shown.push_back(box);
     }
     return shown;
@@ -62,17 +85,35 @@ void FrameSketch::note(std::uint64_t print, const PixelRect& box, const PixelRec
         marks.push_back({hashOf(print, clipPrint), shown, stencilled ? PixelRect{} : cover.intersection(clipped)});
 }
 
+/// The box around where a turned image, mapped onto the screen by `map`, can colour a pixel: within its reach of its
+/// middle, a circle however it turns, which leaves out the corners of a round picture's box.
+PixelRect reached(const Rect& box, const Transform& map, Size size, float reach) {
+    const PixelRect whole = PixelRect::around(box);
+    if (reach <= 0)
+        return whole;
+    const Vec2 middle = map.apply(Vec2{size.width / 2, size.height / 2});
+    const float across = reach * std::hypot(map.a, map.c);
+    const float down = reach * std::hypot(map.b, map.d);
+    return whole.intersection(PixelRect::around({middle.x - across, middle.y - down, 2 * across, 2 * down}));
+}
+
 void FrameSketch::draw(const Image& image, const Transform& toWorld, const Paint& paint) {
     const Transform map = worldToScreen * toWorld;
     const Rect box = map.apply(Rect{0, 0, image.size().width, image.size().height});
     if (paint.color.a == 0 || !(box.width >= 0.25f && box.height >= 0.25f))
         return;
+    const bool upright = isUpright(map);
+    const PixelRect touched =
+        grown(upright ? PixelRect::around(box) : reached(box, map, image.size(), covers ? covers->reachOf(image) : 0));
+    // Most of a long list or map lies outside its clip.
+    if (touched.intersection(clipped).isEmpty())
+        return;
     const Color tint = paint.color;
+    const std::uint64_t print = hashOf(image.key(), image.size().width, image.size().height, map.a, map.b, map.c, map.d,
+                                       map.tx, map.ty, tint.r, tint.g, tint.b, tint.a, static_cast<int>(paint.blend));
     // Upright and as it is, a picture is copied pixel for pixel, as the canvas does it.
-    const bool copied = isUpright(map) && tint == kWhite && paint.blend == Blend::Normal;
-    note(hashOf(image.key(), image.size().width, image.size().height, map.a, map.b, map.c, map.d, map.tx, map.ty,
-                tint.r, tint.g, tint.b, tint.a, static_cast<int>(paint.blend)),
-         grown(PixelRect::around(box)),
+    const bool copied = upright && tint == kWhite && paint.blend == Blend::Normal;
+    note(print, touched,
          copied && covers && box.width >= kSmallestCover && box.height >= kSmallestCover
              ? covers->coverOf(image, box.size(), PixelRect::nearest(box))
              : PixelRect{});
@@ -163,6 +204,28 @@ long long areaOf(const Region& region) {
     for (const PixelRect& box : region)
         area += static_cast<long long>(box.width) * box.height;
     return area;
+}
+
+Region fewest(Region region, std::size_t most) {
+    const auto area = [](const PixelRect& box) { return static_cast<long long>(box.width) * box.height; };
+    while (region.size() > most) {
+        // The two whose box around both takes in the fewest pixels that neither holds.
+        std::size_t first = 0;
+        std::size_t second = 1;
+        long long leastWaste = -1;
+        for (std::size_t i = 0; i < region.size(); ++i)
+            for (std::size_t j = i + 1; j < region.size(); ++j)
+                if (const long long waste = area(region[i].united(region[j])) - area(region[i]) - area(region[j]);
+                    leastWaste < 0 || waste < leastWaste) {
+                    leastWaste = waste;
+                    first = i;
+                    second = j;
+                }
+        region[first] = region[first].united(region[second]);
+        region.erase(region.begin() + static_cast<std::ptrdiff_t>(second));
+        region = joined(std::move(region));
+    }
+    return region;
 }
 
 } // namespace vork

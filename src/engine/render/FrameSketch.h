@@ -13,6 +13,9 @@ public:
     /// The part of `box`, on the screen, that the image drawn upright to fill it at the size `shown` covers whole,
     /// drawn as it is and unclipped; empty when none or not known.
     virtual PixelRect coverOf(const Image& image, Size shown, const PixelRect& box) const = 0;
+    /// How far from its middle, in its own units, the image can colour a pixel when it is sampled, whatever its turn;
+    /// 0 when not known.
+    virtual float reachOf(const Image& image) const = 0;
 };
 
 /// What one frame draws, as a fingerprint and a box on the screen for each picture and fill, in drawing order. Two
@@ -21,9 +24,13 @@ public:
 class FrameSketch : public Canvas {
 public:
     FrameSketch() = default;
-    /// With `covers`, a change beneath a drawing that covers it whole, the same in both frames, does not count.
-    FrameSketch(const Transform& worldToScreen, const PixelRect& screen, const Covers* covers = nullptr)
-        : worldToScreen(worldToScreen), screen(screen), clipped(screen), covers(covers) {}
+    /// With `covers`, what of a change lies beneath a drawing that covers it, the same in both frames, does not
+    /// count. Room is made for `expected` drawings.
+    FrameSketch(const Transform& worldToScreen, const PixelRect& screen, const Covers* covers = nullptr,
+                std::size_t expected = 0)
+        : worldToScreen(worldToScreen), screen(screen), clipped(screen), covers(covers) {
+        marks.reserve(expected);
+    }
 
     void draw(const Image& image, const Transform& toWorld, const Paint& paint) override;
     void fill(const Rect& world, Color color) override;
@@ -58,6 +65,9 @@ private:
 /// Rectangles that do not overlap and cover the same pixels as `boxes`, and perhaps a few more: overlapping or
 /// touching ones are joined into the box around them.
 Region joined(std::vector<PixelRect> boxes);
+/// At most `most` rectangles that do not overlap and cover the pixels of `region`, and a few more: those that waste
+/// the fewest pixels are joined into the box around them.
+Region fewest(Region region, std::size_t most);
 /// How many pixels the rectangles cover, if they do not overlap.
 long long areaOf(const Region& region);
 

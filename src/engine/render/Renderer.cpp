@@ -5,6 +5,7 @@
 #include "engine/render/Pictures.h"
 #include "engine/render/SdlCanvas.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/DrawList.h"
 
 #include <SDL_image.h>
 #include <algorithm>
@@ -42,7 +43,7 @@ SDL_Surface* windowSurface(SDL_Renderer* renderer) {
 
 /// Beyond this share of the view, a frame that has changed is drawn whole.
 constexpr double kMostChangedShare = 0.6;
-/// Beyond this many parts too: each drawing then goes through each part.
+/// Each drawing goes through each part: beyond this many, the nearest are joined.
 constexpr std::size_t kMostChangedParts = 24;
 
 Transform worldToScreen(const PixelRect& view) {
@@ -67,6 +68,8 @@ struct Renderer::State {
     SDL_Renderer* target;
     SdlCanvas canvas;
     Backdrop backdrop;
+    /// What the frame draws, kept with its room from one frame to the next.
+    std::vector<DrawList> frame;
     /// What the last frame drew, on an output of that size.
     FrameSketch last;
     PixelRect lastOutput;
@@ -89,18 +92,19 @@ std::vector<PixelRect> Renderer::drawFrame() {
     Director& director = Director::instance();
 
     // Gathered once for the sketch, the files to read and the drawing: nothing changes in between.
-    std::vector<DrawList> frame = director.gather();
+    std::vector<DrawList>& frame = at.frame;
+    director.gather(frame);
     const auto drawFrameOn = [&frame](Canvas& canvas) {
         for (DrawList& list : frame)
             list.drawOn(canvas);
     };
-    FrameSketch sketch(toScreen, view, at.canvas.keepsPixels() ? &at.canvas : nullptr);
+    FrameSketch sketch(toScreen, view, at.canvas.keepsPixels() ? &at.canvas : nullptr, at.last.drawings());
     drawFrameOn(sketch);
     std::vector<PixelRect> changed = sketch.changesSince(at.last);
     for (const PixelRect& standIn : std::exchange(at.standIns, {}))
         if (const PixelRect part = standIn.intersection(view); !part.isEmpty())
             changed.push_back(part);
-    Region parts = joined(std::move(changed));
+    Region parts = fewest(joined(std::move(changed)), kMostChangedParts);
     at.last = std::move(sketch);
 
     const bool lost = std::exchange(at.wholeNext, false) || output != std::exchange(at.lastOutput, output);
@@ -109,7 +113,7 @@ std::vector<PixelRect> Renderer::drawFrame() {
         pictures::endFrame();
         return {};
     }
-    const bool whole = lost || at.wholeAlways || !at.canvas.keepsPixels() || parts.size() > kMostChangedParts ||
+    const bool whole = lost || at.wholeAlways || !at.canvas.keepsPixels() ||
                        static_cast<double>(areaOf(parts)) >
                            kMostChangedShare * static_cast<double>(view.width) * static_cast<double>(view.height);
     if (at.canvas.keepsPixels())

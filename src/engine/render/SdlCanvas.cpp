@@ -1,5 +1,6 @@
 #include "engine/render/SdlCanvas.h"
 
+#include "engine/render/Lay.h"
 #include "engine/render/Warp.h"
 
 #include <algorithm>
@@ -69,7 +70,12 @@ void SdlCanvas::start(const Transform& toScreen, const PixelRect& view, Region o
 
 void SdlCanvas::beginFrame(const Transform& toScreen, const PixelRect& view) {
     start(toScreen, view, {view});
-    SDL_RenderClear(renderer);
+    if (surface) {
+        SDL_RenderFlush(renderer);
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    } else {
+        SDL_RenderClear(renderer);
+    }
 }
 
 void SdlCanvas::beginPartFrame(const Transform& toScreen, const PixelRect& view, const Region& changed) {
@@ -96,10 +102,7 @@ void SdlCanvas::clearParts(const PixelRect& touched, bool overwrites) {
                 if (!piece.isEmpty())
                     left.push_back(piece);
         } else {
-            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-            const SDL_Rect area = toSdl(part);
-            SDL_RenderFillRect(renderer, &area);
+            fillOpaque(part, {0, 0, 0, 255});
         }
     }
     uncleared = std::move(left);
@@ -139,9 +142,31 @@ void SdlCanvas::fill(const Rect& world, Color color) {
         return;
     const PixelRect box = PixelRect::nearest(worldToScreen.apply(world));
     clearParts(box, color.a == 255 && isUnclipped());
-    SDL_SetRenderDrawBlendMode(renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (color.a == 255)
+        return forEachVisiblePart(box, [&](const SDL_Rect& part) {
+            fillOpaque({part.x, part.y, part.w, part.h}, color);
+        });
+    if (surface) {
+        SDL_RenderFlush(renderer);
+        return forEachVisiblePart(
+            box, [&](const SDL_Rect& part) { fillOnto(color, part.w, part.h, pixelAt(part.x, part.y), stride()); });
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
     forEachVisiblePart(box, [this](const SDL_Rect& part) { SDL_RenderFillRect(renderer, &part); });
+}
+
+void SdlCanvas::fillOpaque(const PixelRect& part, Color color) {
+    const SDL_Rect area = toSdl(part);
+    if (surface) {
+        // What the renderer still has to draw goes first.
+        SDL_RenderFlush(renderer);
+        SDL_FillRect(surface, &area, SDL_MapRGB(surface->format, color.r, color.g, color.b));
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, 255);
+    SDL_RenderFillRect(renderer, &area);
 }
 
 void SdlCanvas::draw(const Image& image, const Transform& toWorld, const Paint& paint) {
@@ -171,8 +196,11 @@ void SdlCanvas::draw(const Image& image, const Transform& toWorld, const Paint& 
         // there before: what it covers needs no clearing first.
         clearParts(snapped, exact->opaque && paint.color.a == 255 && paint.blend != Blend::Additive &&
                                 exact->width == snapped.width && exact->height == snapped.height && isUnclipped());
-        setPaint(exact->texture.get(), paint, exact->opaque);
-        copy(exact->texture.get(), snapped);
+        if (surface)
+            return lay(*exact, snapped, paint);
+        SDL_Texture* texture = cache.textureOf(*exact);
+        setPaint(texture, paint, exact->opaque);
+        copy(texture, snapped);
         return;
     }
     if (upright)
@@ -198,6 +226,15 @@ void SdlCanvas::setPaint(SDL_Texture* texture, const Paint& paint, bool opaque) 
     SDL_SetTextureBlendMode(texture, mode);
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
+}
+
+void SdlCanvas::lay(const Rendition& rendition, const PixelRect& box, const Paint& paint) {
+    // What the renderer still has to draw goes first.
+    SDL_RenderFlush(renderer);
+    forEachVisiblePart(box, [&](const SDL_Rect& part) {
+        layOnto(rendition.bitmap, rendition.opaque, {part.x - box.x, part.y - box.y, part.w, part.h}, paint,
+                pixelAt(part.x, part.y), stride());
+    });
 }
 
 void SdlCanvas::copy(SDL_Texture* texture, const PixelRect& box) {
@@ -239,12 +276,9 @@ void SdlCanvas::drawWarped(const Rendition& rendition, const Transform& toScreen
     if (surface) {
         // What the renderer still has to draw goes first.
         SDL_RenderFlush(renderer);
-        const int stride = surface->pitch / 4;
         forEachVisiblePart(part, [&](const SDL_Rect& piece) {
-            std::uint32_t* pixels =
-                static_cast<std::uint32_t*>(surface->pixels) + std::ptrdiff_t{piece.y} * stride + piece.x;
-            warpOnto(rendition.bitmap, toScreen.inverse(), box, {piece.x, piece.y, piece.w, piece.h}, paint, pixels,
-                     stride);
+            warpOnto(rendition.bitmap, toScreen.inverse(), box, {piece.x, piece.y, piece.w, piece.h}, paint,
+                     pixelAt(piece.x, piece.y), stride());
         });
         return;
     }

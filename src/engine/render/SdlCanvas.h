@@ -42,6 +42,7 @@ public:
     PixelRect coverOf(const Image& image, Size shown, const PixelRect& box) const override {
         return cache.coverOf(image, shown, box);
     }
+    float reachOf(const Image& image) const override { return cache.reachOf(image); }
 
     /// The picture files that `drawAll`, drawing a frame on this canvas, would have to read: those of the images that
     /// would show and are not yet kept at any size. Nothing is drawn.
@@ -53,6 +54,13 @@ private:
     void clearParts(const PixelRect& touched, bool overwrites);
     bool isUnclipped() const { return shown.size() == 1 && shown.front() == screen; }
     void copy(SDL_Texture* texture, const PixelRect& box);
+    /// An upright copy laid straight onto the surface.
+    void lay(const Rendition& rendition, const PixelRect& box, const Paint& paint);
+    void fillOpaque(const PixelRect& part, Color color);
+    std::uint32_t* pixelAt(int x, int y) const {
+        return static_cast<std::uint32_t*>(surface->pixels) + std::ptrdiff_t{y} * stride() + x;
+    }
+    int stride() const { return surface->pitch / 4; }
     void drawQuad(const Rendition& rendition, const Transform& toScreen, const PixelRect& box, const Paint& paint);
     void drawWarped(const Rendition& rendition, const Transform& toScreen, const PixelRect& box, const Paint& paint);
     void setPaint(SDL_Texture* texture, const Paint& paint, bool opaque) const;

@@ -58,6 +58,25 @@ PixelRect opaqueCore(const Bitmap& bitmap) {
     return best;
 }
 
+/// How far from the middle of a bordered copy for sampling, in the units of an image of that size, a sample can take
+/// in a coloured pixel: its farthest coloured pixel's centre, and the reach of a sample beyond that.
+float reachOfCopy(const Bitmap& bordered, Size size) {
+    const float unitX = size.width / static_cast<float>(std::max(bordered.width - 2, 1));
+    const float unitY = size.height / static_cast<float>(std::max(bordered.height - 2, 1));
+    float farthest = 0;
+    for (int y = 0; y < bordered.height; ++y) {
+        const Pixel* row = bordered.row(y);
+        const float down = (static_cast<float>(y) + 0.5f - static_cast<float>(bordered.height) / 2) * unitY;
+        for (int x = 0; x < bordered.width; ++x)
+            if (row[x] != 0) {
+                const float across = (static_cast<float>(x) + 0.5f - static_cast<float>(bordered.width) / 2) * unitX;
+                farthest = std::max(farthest, across * across + down * down);
+            }
+    }
+    // A sample mixes the pixels around it, up to one away each way.
+    return std::sqrt(farthest) + 1.5f * std::max(unitX, unitY);
+}
+
 constexpr int kLargestSide = 4096;
 constexpr long kIdleFrames = 1200;
 constexpr long kIdleFramesOverBudget = 2;
@@ -73,11 +92,12 @@ const Rendition* TextureCache::exact(const Image& image, Size shown, const Pixel
         return nullptr;
     const std::uint64_t atSize = sizeKey(image, shown);
     const std::uint64_t key = hashOf(atSize, box.width, box.height);
-    asked.insert(image.key());
+    asked.push_back(image.key());
     if (const Rendition* found = find(key))
         return found;
-    asked.insert(atSize);
-    const bool resizing = askedBefore.contains(image.key()) && !askedBefore.contains(atSize);
+    asked.push_back(atSize);
+    const auto before = [this](std::uint64_t key) { return std::ranges::binary_search(askedBefore, key); };
+    const bool resizing = before(image.key()) && !before(atSize);
     return resizing || !render ? nullptr : &keep(key, image, upload(image.render(box.width, box.height)));
 }
 
@@ -101,24 +121,45 @@ const Rendition& TextureCache::scalable(const Image& image, float scale) {
     const PixelRect inner = PixelRect::around({0, 0, size.width * factor, size.height * factor});
     Bitmap bordered(inner.width + 2, inner.height + 2);
     bordered.paste(image.render(inner.width, inner.height), 1, 1);
+    float& reach = reaches[image.key()];
+    reach = std::max(reach, reachOfCopy(bordered, size));
     if (accelerated)
         return keep(key, image, upload(std::move(bordered)));
     return keep(key, image, {.bitmap = std::move(bordered), .width = inner.width + 2, .height = inner.height + 2});
 }
 
+float TextureCache::reachOf(const Image& image) const {
+    const auto found = reaches.find(image.key());
+    return found == reaches.end() ? 0 : found->second;
+}
+
 Rendition TextureCache::upload(Bitmap bitmap) const {
     Rendition rendition{.width = bitmap.width, .height = bitmap.height, .opaque = bitmap.isOpaque()};
-    if (!accelerated)
-        rendition.core = rendition.opaque ? bitmap.area() : opaqueCore(bitmap);
-    if (!accelerated)
-        std::ranges::transform(bitmap.pixels, bitmap.pixels.begin(), unpremultiplied);
-    const auto format = rendition.opaque && !accelerated ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
-    // Static textures would be run-length encoded by the software renderer, again at every change of opacity.
-    const auto access = accelerated ? SDL_TEXTUREACCESS_STATIC : SDL_TEXTUREACCESS_STREAMING;
-    rendition.texture.reset(SDL_CreateTexture(renderer, format, access, bitmap.width, bitmap.height));
-    SDL_UpdateTexture(rendition.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
-    SDL_SetTextureScaleMode(rendition.texture.get(), SDL_ScaleModeLinear);
+    if (accelerated) {
+        rendition.texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                                  bitmap.width, bitmap.height));
+        SDL_UpdateTexture(rendition.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
+        SDL_SetTextureScaleMode(rendition.texture.get(), SDL_ScaleModeLinear);
+        return rendition;
+    }
+    rendition.core = rendition.opaque ? bitmap.area() : opaqueCore(bitmap);
+    rendition.bitmap = std::move(bitmap);
     return rendition;
+}
+
+SDL_Texture* TextureCache::textureOf(const Rendition& rendition) const {
+    if (rendition.texture)
+        return rendition.texture.get();
+    // SDL's software renderer blends straight alpha.
+    std::vector<std::uint32_t> straight(rendition.bitmap.pixels.size());
+    std::ranges::transform(rendition.bitmap.pixels, straight.begin(), unpremultiplied);
+    const auto format = rendition.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+    // Static textures would be run-length encoded by the software renderer, again at every change of opacity.
+    rendition.texture.reset(
+        SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, rendition.width, rendition.height));
+    SDL_UpdateTexture(rendition.texture.get(), nullptr, straight.data(), rendition.width * 4);
+    SDL_SetTextureScaleMode(rendition.texture.get(), SDL_ScaleModeLinear);
+    return rendition.texture.get();
 }
 
 const Rendition& TextureCache::keep(std::uint64_t key, const Image& image, Rendition rendition) {
@@ -138,6 +179,8 @@ const Rendition* TextureCache::find(std::uint64_t key) {
 }
 
 void TextureCache::endFrame(std::size_t budget) {
+    std::ranges::sort(asked);
+    asked.erase(std::ranges::unique(asked).begin(), asked.end());
     askedBefore.swap(asked);
     asked.clear();
     ++frame;
@@ -148,8 +191,10 @@ void TextureCache::endFrame(std::size_t budget) {
             const bool stale = frame - entry.second.lastUse > idle;
             if (stale) {
                 bytes -= bytesOf(entry.second);
-                if (const auto kept = imagesKept.find(entry.second.image); --kept->second == 0)
+                if (const auto kept = imagesKept.find(entry.second.image); --kept->second == 0) {
                     imagesKept.erase(kept);
+                    reaches.erase(entry.second.image);
+                }
             }
             return stale;
         });

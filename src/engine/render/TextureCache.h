@@ -5,7 +5,6 @@
 
 #include <SDL.h>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace vork {
 
@@ -18,8 +17,9 @@ inline SDL_Rect toSdl(const PixelRect& rect) {
 
 /// An image rendered at one size.
 struct Rendition {
-    Texture texture{nullptr, SDL_DestroyTexture};
-    /// Kept in place of the texture where the canvas does the sampling itself.
+    /// For the software renderer, made only when a canvas has to hand the copy to SDL.
+    mutable Texture texture{nullptr, SDL_DestroyTexture};
+    /// Premultiplied; kept in place of the texture for the software renderer, which the canvas mostly does without.
     Bitmap bitmap;
     int width = 0;
     int height = 0;
@@ -48,6 +48,11 @@ public:
     PixelRect coverOf(const Image& image, Size shown, const PixelRect& box) const;
     /// A copy for sampling at about that many pixels to the unit, with a transparent border of one pixel.
     const Rendition& scalable(const Image& image, float scale);
+    /// How far from its middle, in its own units, a copy for sampling that has been made of the image can colour a
+    /// pixel, however it turns; 0 when none has been made.
+    float reachOf(const Image& image) const;
+    /// The texture of a copy that `exact` gave, made now if it has none.
+    SDL_Texture* textureOf(const Rendition& rendition) const;
 
     /// Lets go of what has not been drawn lately, sooner when more than `budget` bytes are held.
     void endFrame(std::size_t budget);
@@ -64,9 +69,12 @@ private:
     std::unordered_map<std::uint64_t, Rendition> renditions;
     /// How many renditions each image has.
     std::unordered_map<std::uint64_t, int> imagesKept;
-    /// The images, and the images at their sizes, that this frame and the one before asked for.
-    std::unordered_set<std::uint64_t> asked;
-    std::unordered_set<std::uint64_t> askedBefore;
+    /// The reach of each image that has had a copy for sampling, the farthest of its copies.
+    std::unordered_map<std::uint64_t, float> reaches;
+    /// The images, and the images at their sizes, that this frame asked for, as they come; and those that the frame
+    /// before asked for, in order. Kept in lists, which keep their room from one frame to the next.
+    std::vector<std::uint64_t> asked;
+    std::vector<std::uint64_t> askedBefore;
     std::size_t bytes = 0;
     long frame = 0;
 };

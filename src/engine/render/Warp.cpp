@@ -1,8 +1,11 @@
 #include "engine/render/Warp.h"
 
+#include "engine/render/Laying.h"
 #include "engine/render/PixelMath.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -170,72 +173,178 @@ void eachRow(const Walk& walk, const PixelRect& part, OnRow onRow) {
     }
 }
 
-/// x / 255, rounded, for each of the two channels of a word that `kEvenChannels` picks; each at most 255 * 255.
-constexpr std::uint32_t dividedBy255(std::uint32_t channels) {
-    const std::uint32_t rounded = channels + 0x00800080;
-    return (rounded + (rounded >> 8 & kEvenChannels)) >> 8 & kEvenChannels;
+#if defined(__SSE2__)
+/// Two samples side by side, the channels of each in four 16-bit lanes, premultiplied and mixed as `bilinear` mixes
+/// them: (u, v) and (u, v) one step on, both inside the picture short of its last column and row. Each lane sums to
+/// at most 255 * 256 + 128, as in `bilinearAtOnce`.
+[[gnu::always_inline]] inline __m128i twoSamples(const Sampler& sampler, std::int64_t u, std::int64_t v,
+                                                 std::int64_t nextU, std::int64_t nextV) {
+    const Pixel* first = sampler.pixels + (v >> 16) * sampler.width + (u >> 16);
+    const Pixel* second = sampler.pixels + (nextV >> 16) * sampler.width + (nextU >> 16);
+    const auto load = [](const Pixel* pixels) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixels)); };
+    const __m128i upperFirst = load(first);
+    const __m128i upperSecond = load(second);
+    const __m128i lowerFirst = load(first + sampler.width);
+    const __m128i lowerSecond = load(second + sampler.width);
+    const __m128i any = _mm_or_si128(_mm_or_si128(upperFirst, upperSecond), _mm_or_si128(lowerFirst, lowerSecond));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, _mm_setzero_si128())) == 0xFFFF)
+        return _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(0x80);
+    const __m128i whole = _mm_set1_epi16(256);
+    // The first sample's share four times, then the second's.
+    const auto shares = [](std::int64_t at, std::int64_t nextAt) {
+        return _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(at >> 8 & 0xFF)),
+                                  _mm_set1_epi16(static_cast<short>(nextAt >> 8 & 0xFF)));
+    };
+    const __m128i right = shares(u, nextU);
+    const __m128i left = _mm_sub_epi16(whole, right);
+    const __m128i down = shares(v, nextV);
+    const __m128i up = _mm_sub_epi16(whole, down);
+    const auto mix = [&half](__m128i a, __m128i weightA, __m128i b, __m128i weightB) {
+        return _mm_srli_epi16(
+            _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(a, weightA), _mm_mullo_epi16(b, weightB)), half), 8);
+    };
+    // Each row's left pixels of both samples, then its right ones.
+    const auto across = [&](__m128i ofFirst, __m128i ofSecond) {
+        const __m128i both = laying::widened(ofFirst);
+        const __m128i bothNext = laying::widened(ofSecond);
+        return mix(_mm_unpacklo_epi64(both, bothNext), left, _mm_unpackhi_epi64(both, bothNext), right);
+    };
+    return mix(across(upperFirst, upperSecond), up, across(lowerFirst, lowerSecond), down);
 }
+#endif
 
-/// Every channel times `factor` / 255, rounded.
-constexpr Pixel timesShare(Pixel pixel, std::uint32_t factor) {
-    return dividedBy255((pixel & kEvenChannels) * factor) | dividedBy255((pixel >> 8 & kEvenChannels) * factor) << 8;
-}
-
-/// A paint's colour and opacity applied to premultiplied pixels: each colour channel times colour and opacity, the
-/// alpha times the opacity.
-class Tint {
+#if defined(__SSE2__)
+/// Where the columns of a row sample an upright picture, which they do alike on every row: the first of the two
+/// pixels that each mixes, and for each two columns the shares of their left and right pixels, as `twoSamples` has
+/// them.
+class Columns {
 public:
-    explicit Tint(Color color)
-        : plain(color == kWhite), faded(color.r == 255 && color.g == 255 && color.b == 255), alpha(color.a),
-          red(dividedBy255(std::uint32_t{color.r} * color.a)), green(dividedBy255(std::uint32_t{color.g} * color.a)),
-          blue(dividedBy255(std::uint32_t{color.b} * color.a)) {}
+    /// Two samples' channels in 16-bit lanes.
+    struct Lanes {
+        __m128i lanes;
+    };
 
-    Pixel of(Pixel pixel) const {
-        if (plain || pixel == 0)
-            return pixel;
-        if (faded)
-            return timesShare(pixel, alpha);
-        const auto channel = [pixel](int shift, std::uint32_t factor) {
-            return dividedBy255((pixel >> shift & 0xFF) * factor) << shift;
-        };
-        return channel(24, alpha) | channel(16, red) | channel(8, green) | channel(0, blue);
+    void layOut(const Walk& walk, Span span, std::int64_t u) {
+        offsets.clear();
+        shares.clear();
+        for (int x = span.begin; x < span.end; ++x, u += walk.stepU) {
+            offsets.push_back(static_cast<std::int32_t>(u >> 16));
+            if ((x - span.begin) % 2 == 1) {
+                const __m128i right =
+                    _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>((u - walk.stepU) >> 8 & 0xFF)),
+                                       _mm_set1_epi16(static_cast<short>(u >> 8 & 0xFF)));
+                shares.push_back({_mm_sub_epi16(_mm_set1_epi16(256), right), right});
+            }
+        }
+        for (Row& row : rows)
+            row.index = -1;
     }
 
-private:
-    bool plain;
-    bool faded;
-    std::uint32_t alpha;
-    std::uint32_t red;
-    std::uint32_t green;
-    std::uint32_t blue;
+    /// A row of the picture mixed across for every two columns, the first half of `bitmap.row(index)`'s samples
+    /// that `twoSamples` would mix. Each row of the screen mixes two rows of the picture, and the next row of the
+    /// screen mostly one of the same two, which is kept: `keep` is the other row that the caller needs.
+    const std::vector<Lanes>& across(const Sampler& sampler, int index, int keep) {
+        for (const Row& row : rows)
+            if (row.index == index)
+                return row.mixed;
+        Row& row = rows[rows[0].index == keep ? 1 : 0];
+        row.index = index;
+        row.mixed.resize(shares.size());
+        const Pixel* pixels = sampler.pixels + index * sampler.width;
+        const auto load = [](const Pixel* at) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)); };
+        for (std::size_t pair = 0; pair < shares.size(); ++pair) {
+            const __m128i both = laying::widened(load(pixels + offsets[2 * pair]));
+            const __m128i bothNext = laying::widened(load(pixels + offsets[2 * pair + 1]));
+            row.mixed[pair].lanes = mixed(_mm_unpacklo_epi64(both, bothNext), shares[pair].left,
+                                          _mm_unpackhi_epi64(both, bothNext), shares[pair].right);
+        }
+        return row.mixed;
+    }
+
+    /// (a * weightA + b * weightB) / 256, rounded, in each 16-bit lane.
+    static __m128i mixed(__m128i a, __m128i weightA, __m128i b, __m128i weightB) {
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(a, weightA), _mm_mullo_epi16(b, weightB)),
+                                            _mm_set1_epi16(0x80)),
+                              8);
+    }
+
+    struct Shares {
+        __m128i left;
+        __m128i right;
+    };
+    struct Row {
+        int index = -1;
+        std::vector<Lanes> mixed;
+    };
+
+    std::vector<std::int32_t> offsets;
+    std::vector<Shares> shares;
+    Row rows[2];
 };
 
-/// A premultiplied pixel over one of the screen, whose top byte is kept as it is.
-[[gnu::always_inline]] inline Pixel laidOver(Pixel under, Pixel over) {
-    const std::uint32_t left = 255 - (over >> 24);
-    const Pixel kept = dividedBy255((under & kEvenChannels) * left) | dividedBy255((under >> 8 & 0xFF) * left) << 8;
-    return (under & kAlpha) | (kept + (over & ~kAlpha));
+/// `warpOntoBy` for a picture that stands upright, however stretched: the columns are worked out once for all rows,
+/// and each row of the picture is mixed across once for the rows of the screen that sample it.
+template <class Lay>
+void warpUprightBy(const Bitmap& source, const Walk& walk, const PixelRect& part, std::uint32_t* target,
+                   int targetStride, const Lay& lay) {
+    // Kept from one picture to the next, so that drawing one costs no allocation.
+    thread_local Columns columns;
+    const Sampler sampler(source);
+    std::optional<Span> laidOut;
+    eachRow(walk, part, [&](int y, Span span, std::int64_t u, std::int64_t v) {
+        if (span.begin >= span.end)
+            return;
+        if (!laidOut) {
+            columns.layOut(walk, span, u);
+            laidOut = span;
+        }
+        std::uint32_t* line = target + static_cast<std::ptrdiff_t>(y) * targetStride;
+        const auto upper = static_cast<int>(v >> 16);
+        const std::vector<Columns::Lanes>& top = columns.across(sampler, upper, upper + 1);
+        const std::vector<Columns::Lanes>& bottom = columns.across(sampler, upper + 1, upper);
+        const __m128i down = _mm_set1_epi16(static_cast<short>(v >> 8 & 0xFF));
+        const __m128i up = _mm_sub_epi16(_mm_set1_epi16(256), down);
+        int x = span.begin;
+        for (std::size_t pair = 0; x + 1 < span.end; x += 2, ++pair) {
+            const __m128i over = Columns::mixed(top[pair].lanes, up, bottom[pair].lanes, down);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(over, _mm_setzero_si128())) == 0xFFFF)
+                continue;
+            auto* pixels = reinterpret_cast<__m128i*>(line + x);
+            _mm_storel_epi64(pixels, lay.two(_mm_loadl_epi64(pixels), over));
+        }
+        if (x < span.end)
+            if (const Pixel over = sampler.premultipliedAt(u + (x - span.begin) * walk.stepU, v); over != 0)
+                line[x] = lay.one(line[x], over);
+    });
 }
-
-/// A premultiplied pixel added to one of the screen, each channel up to its brightest.
-Pixel added(Pixel under, Pixel over) {
-    const auto channel = [&](int shift) {
-        return std::min<std::uint32_t>((under >> shift & 0xFF) + (over >> shift & 0xFF), 255) << shift;
-    };
-    return (under & kAlpha) | channel(16) | channel(8) | channel(0);
-}
+#endif
 
 /// `warpOnto` with the way of laying each pixel on chosen beforehand, so that the loop over the pixels holds no
-/// choice but whether the picture is clear there.
+/// choice but whether the picture is clear there. Pixels are taken two at a time where the processor can.
 template <class Lay>
 void warpOntoBy(const Bitmap& source, const Walk& walk, const PixelRect& part, std::uint32_t* target, int targetStride,
-                Lay lay) {
+                const Lay& lay) {
+#if defined(__SSE2__)
+    if (walk.stepV == 0 && walk.screenToSource.c == 0)
+        return warpUprightBy(source, walk, part, target, targetStride, lay);
+#endif
     const Sampler sampler(source);
     eachRow(walk, part, [&](int y, Span span, std::int64_t u, std::int64_t v) {
         std::uint32_t* line = target + static_cast<std::ptrdiff_t>(y) * targetStride;
-        for (int x = span.begin; x < span.end; ++x, u += walk.stepU, v += walk.stepV)
+        int x = span.begin;
+#if defined(__SSE2__)
+        for (; x + 1 < span.end; x += 2, u += 2 * walk.stepU, v += 2 * walk.stepV) {
+            const __m128i over = twoSamples(sampler, u, v, u + walk.stepU, v + walk.stepV);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(over, _mm_setzero_si128())) == 0xFFFF)
+                continue;
+            auto* pair = reinterpret_cast<__m128i*>(line + x);
+            _mm_storel_epi64(pair, lay.two(_mm_loadl_epi64(pair), over));
+        }
+#endif
+        for (; x < span.end; ++x, u += walk.stepU, v += walk.stepV)
             if (const Pixel over = sampler.premultipliedAt(u, v); over != 0)
-                line[x] = lay(line[x], over);
+                line[x] = lay.one(line[x], over);
     });
 }
 
@@ -262,16 +371,7 @@ void warpPart(const Bitmap& source, const Transform& screenToSource, const Pixel
 void warpOnto(const Bitmap& source, const Transform& screenToSource, const PixelRect& area, const PixelRect& part,
               const Paint& paint, std::uint32_t* target, int targetStride) {
     const Walk walk(source, screenToSource, area);
-    const Tint tint(paint.color);
-    if (paint.blend == Blend::Additive)
-        warpOntoBy(source, walk, part, target, targetStride,
-                   [&tint](Pixel under, Pixel over) { return added(under, tint.of(over)); });
-    else if (paint.color == kWhite)
-        warpOntoBy(source, walk, part, target, targetStride,
-                   [](Pixel under, Pixel over) { return laidOver(under, over); });
-    else
-        warpOntoBy(source, walk, part, target, targetStride,
-                   [&tint](Pixel under, Pixel over) { return laidOver(under, tint.of(over)); });
+    laying::byPaint(paint, [&](const auto& lay) { warpOntoBy(source, walk, part, target, targetStride, lay); });
 }
 
 void warpEachPixel(const Bitmap& source, const Transform& screenToSource, const PixelRect& area, std::uint32_t* out,

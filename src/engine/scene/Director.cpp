@@ -118,17 +118,23 @@ void Director::releaseRemoved() {
 }
 
 void Director::draw(Canvas& canvas) {
-    for (DrawList& list : gather())
+    std::vector<DrawList> lists;
+    gather(lists);
+    for (DrawList& list : lists)
         list.drawOn(canvas);
 }
 
-std::vector<DrawList> Director::gather() const {
-    std::vector<DrawList> lists;
+void Director::gather(std::vector<DrawList>& lists) const {
+    std::size_t used = 0;
     for (const Node* root : {static_cast<const Node*>(running), static_cast<const Node*>(overlayNode.get())}) {
-        if (root)
-            lists.emplace_back().visit(*root, {});
+        if (!root)
+            continue;
+        if (used == lists.size())
+            lists.emplace_back();
+        lists[used].clear(visible);
+        lists[used++].visit(*root, {});
     }
-    return lists;
+    lists.resize(used);
 }
 
 void Director::reset() {

@@ -57,8 +57,9 @@ public:
 
     void draw(Canvas& canvas);
     /// What the frame draws, gathered from the scene and the overlay once, to be drawn on several canvases in turn
-    /// while nothing changes.
-    std::vector<DrawList> gather() const;
+    /// while nothing changes. The lists are emptied first and keep their room, so that a renderer that keeps them
+    /// gathers each frame without allocating.
+    void gather(std::vector<DrawList>& lists) const;
     /// Says that the next frame shows many pictures that were not drawn before, as a new scene or dialog does, so
     /// that the renderer reads their files together first. A new scene says so by itself.
     void expectNewPictures() { newPictures = true; }

@@ -4,6 +4,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -158,6 +159,9 @@ protected:
 
     /// Draws the node's own content, which covers (0, 0) to `size()`.
     virtual void draw(Canvas& /*canvas*/, const Transform& /*toWorld*/, int /*opacity*/) const {}
+    /// Where in its own coordinates `draw` draws, if that is known, so that a frame can leave out a node that shows
+    /// nothing. Its children are asked for themselves.
+    virtual std::optional<Rect> drawnArea() const { return std::nullopt; }
     /// Adds the children to the frame; a node that clips them wraps this.
     virtual void collect(DrawList& list, const Transform& toWorld, int opacity) const;
 

@@ -57,22 +57,34 @@ Vec2 TileLayer::positionAt(int column, int row) const {
     return tile.at({static_cast<float>(column), static_cast<float>(rows() - 1 - row)});
 }
 
-void TileLayer::draw(Canvas& canvas, const Transform& toWorld, int opacity) const {
+const std::vector<ImageRef>& TileLayer::cellTiles() const {
+    if (cut)
+        return *cut;
+    cut.emplace();
     const ImageRef sheet = pictures::get(tileSet.picture);
     const int perRow = sheet ? static_cast<int>(sheet->size().width / tile.width) : 0;
     if (perRow == 0)
-        return;
+        return *cut;
     for (int row = 0; row < rows(); ++row) {
         for (int column = 0; column < columnCount; ++column) {
             const int index = gidAt(column, row) - tileSet.firstGid;
-            if (index < 0)
-                continue;
             const Size corner = tile.grid(index % perRow, index / perRow + 1);
-            const Rect area{corner.width, sheet->size().height - corner.height, tile.width, tile.height};
-            canvas.draw(*cropped(sheet, area), toWorld * Transform::translation(positionAt(column, row)),
-                        Paint::of(color(), opacity));
+            cut->push_back(index < 0 ? nullptr
+                                     : cropped(sheet, {corner.width, sheet->size().height - corner.height, tile.width,
+                                                       tile.height}));
         }
     }
+    return *cut;
+}
+
+void TileLayer::draw(Canvas& canvas, const Transform& toWorld, int opacity) const {
+    const std::vector<ImageRef>& cells = cellTiles();
+    for (std::size_t cell = 0; cell < cells.size(); ++cell)
+        if (cells[cell])
+            canvas.draw(*cells[cell],
+                        toWorld * Transform::translation(positionAt(static_cast<int>(cell) % columnCount,
+                                                                    static_cast<int>(cell) / columnCount)),
+                        Paint::of(color(), opacity));
 }
 
 int MapObject::number(std::string_view property) const {

@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 
 #include <map>
+#include <optional>
 
 namespace vork {
 
@@ -30,10 +31,15 @@ protected:
     void draw(Canvas& canvas, const Transform& toWorld, int opacity) const override;
 
 private:
+    /// The tile of each cell, null where it has none, cut from the set's picture the first time it is drawn: none
+    /// when the picture cannot be read.
+    const std::vector<ImageRef>& cellTiles() const;
+
     int columnCount;
     Size tile;
     std::vector<int> gids;
     TileSet tileSet;
+    mutable std::optional<std::vector<ImageRef>> cut;
 };
 
 struct MapObject {

@@ -28,17 +28,28 @@ void ImageView::draw(Canvas& canvas, const Transform& toWorld, int opacity) cons
     drawPicture(canvas, shown, toWorld, color(), opacity);
 }
 
-void ImageView::drawPicture(Canvas& canvas, ImageRef picture, const Transform& toWorld, Color tint, int opacity,
+void ImageView::drawPicture(Canvas& canvas, const ImageRef& picture, const Transform& toWorld, Color tint, int opacity,
                             float share) const {
     if (!picture || size().width <= 0 || size().height <= 0 || share <= 0)
         return;
-    if (slices && picture->size() != size())
-        picture = nineSliced(picture, *slices, size());
-    const Size whole = picture->size();
-    if (share < 1)
-        picture = cropped(picture, {0, 0, whole.width * share, whole.height});
-    canvas.draw(*picture, toWorld * Transform::scaling(size().width / whole.width, size().height / whole.height),
+    // A cut picture keeps the scale of the whole one.
+    const auto [drawn, whole] = fitted(picture, share);
+    canvas.draw(drawn, toWorld * Transform::scaling(size().width / whole.width, size().height / whole.height),
                 Paint::of(tint, opacity, blend));
+}
+
+std::pair<const Image&, Size> ImageView::fitted(const ImageRef& picture, float share) const {
+    const bool sliced = slices && picture->size() != size();
+    if (!sliced && share >= 1)
+        return {*picture, picture->size()};
+    if (fit.picture != picture.get() || fit.size != size() || fit.share != share || fit.slices != slices) {
+        ImageRef made = sliced ? nineSliced(picture, *slices, size()) : picture;
+        const Size whole = made->size();
+        if (share < 1)
+            made = cropped(made, {0, 0, whole.width * share, whole.height});
+        fit = {picture.get(), size(), share, slices, std::move(made), whole};
+    }
+    return {*fit.image, fit.whole};
 }
 
 Panel::Panel(Size size) {

@@ -2,6 +2,9 @@
 
 #include "engine/ui/Widget.h"
 
+#include <optional>
+#include <utility>
+
 namespace vork::ui {
 
 /// A widget that shows a picture. It takes the picture's size unless it has been given a fixed one.
@@ -20,15 +23,32 @@ public:
 
 protected:
     void draw(Canvas& canvas, const Transform& toWorld, int opacity) const override;
+    /// Its pictures are stretched to its size.
+    std::optional<Rect> drawnArea() const override { return bounds(); }
     /// Draws a picture stretched to the widget's size, from its left edge over `share` of the width.
-    void drawPicture(Canvas& canvas, ImageRef picture, const Transform& toWorld, Color tint, int opacity,
+    void drawPicture(Canvas& canvas, const ImageRef& picture, const Transform& toWorld, Color tint, int opacity,
                      float share = 1) const;
     const ImageRef& image() const { return shown; }
 
 private:
+    /// The picture as it is drawn, sliced to the widget's size and cut to the share, and its size before the cut.
+    std::pair<const Image&, Size> fitted(const ImageRef& picture, float share) const;
+
+    /// The last picture fitted, kept while the same picture is drawn at the same size and share: every frame draws
+    /// it once on each canvas.
+    struct Fit {
+        const Image* picture = nullptr;
+        Size size;
+        float share = 1;
+        std::optional<Insets> slices;
+        ImageRef image;
+        Size whole;
+    };
+
     std::string pictureName;
     ImageRef shown;
     std::optional<Insets> slices;
+    mutable Fit fit;
     Blend blend = Blend::Normal;
     bool fixedSize = false;
 };

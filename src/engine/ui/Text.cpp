@@ -79,6 +79,12 @@ void Text::draw(Canvas& canvas, const Transform& toWorld, int opacity) const {
     drawText(canvas, shown, look, toWorld, Paint::of(color(), opacity));
 }
 
+std::optional<Rect> Text::drawnArea() const {
+    if (!shown)
+        return Rect{};
+    return Rect{-look.padding(), -look.padding(), shown->size().width, shown->size().height};
+}
+
 TextField::TextField() {
     setTouchEnabled(true);
 }
@@ -103,6 +109,10 @@ void TextField::draw(Canvas& canvas, const Transform& toWorld, int opacity) cons
 void AtlasText::setAtlas(const std::string& picture, std::string characters) {
     atlas = pictures::get(picture);
     cells = std::move(characters);
+    cellPictures.clear();
+    const Size cell = cellSize();
+    for (std::size_t index = 0; atlas && index < cells.size(); ++index)
+        cellPictures.push_back(cropped(atlas, {cell.width * static_cast<float>(index), 0, cell.width, cell.height}));
     setText(text());
 }
 
@@ -121,9 +131,8 @@ void AtlasText::draw(Canvas& canvas, const Transform& toWorld, int opacity) cons
     const Size cell = cellSize();
     float x = 0;
     for (const char character : content) {
-        if (const std::size_t index = cells.find(character); atlas && index != std::string::npos)
-            canvas.draw(*cropped(atlas, {cell.width * static_cast<float>(index), 0, cell.width, cell.height}),
-                        toWorld * Transform::translation({x, 0}), Paint::of(color(), opacity));
+        if (const std::size_t index = cells.find(character); index < cellPictures.size())
+            canvas.draw(*cellPictures[index], toWorld * Transform::translation({x, 0}), Paint::of(color(), opacity));
         x += cell.width;
     }
 }

@@ -29,6 +29,8 @@ public:
 
 protected:
     void draw(Canvas& canvas, const Transform& toWorld, int opacity) const override;
+    /// The laid out text, which reaches past the widget by its padding.
+    std::optional<Rect> drawnArea() const override;
 
 private:
     void layOut();
@@ -49,6 +51,8 @@ public:
 
 protected:
     void draw(Canvas& canvas, const Transform& toWorld, int opacity) const override;
+    /// Its placeholder is laid out apart.
+    std::optional<Rect> drawnArea() const override { return std::nullopt; }
 
 private:
     std::string placeholder;
@@ -64,12 +68,16 @@ public:
 
 protected:
     void draw(Canvas& canvas, const Transform& toWorld, int opacity) const override;
+    /// Its cells side by side fill its size.
+    std::optional<Rect> drawnArea() const override { return bounds(); }
 
 private:
     Size cellSize() const;
 
     ImageRef atlas;
     std::string cells;
+    /// The atlas cut into its cells, once.
+    std::vector<ImageRef> cellPictures;
     std::string content;
 };
 

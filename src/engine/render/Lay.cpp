@@ -1,0 +1,68 @@
+#include "engine/render/Lay.h"
+
+#include "engine/render/Laying.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace vork {
+namespace {
+
+/// One row of `width` pixels, four at a time where the processor can: four clear ones are passed over, and four
+/// opaque ones, drawn as they are, are copied.
+template <class Lay>
+void layRow(const Pixel* source, std::uint32_t* target, int width, const Lay& lay, bool mayCopy) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(kAlpha));
+    for (; x + 3 < width; x += 4) {
+        const __m128i over = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + x));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(over, zero)) == 0xFFFF)
+            continue;
+        auto* four = reinterpret_cast<__m128i*>(target + x);
+        const __m128i under = _mm_loadu_si128(four);
+        if (mayCopy && _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(over, opaque), opaque)) == 0xFFFF) {
+            _mm_storeu_si128(four, laying::withTopOf(under, over));
+            continue;
+        }
+        const __m128i low = lay.two(under, laying::widened(over));
+        const __m128i high = lay.two(_mm_srli_si128(under, 8), _mm_unpackhi_epi8(over, zero));
+        _mm_storeu_si128(four, _mm_unpacklo_epi64(low, high));
+    }
+#endif
+    for (; x < width; ++x)
+        if (source[x] != 0)
+            target[x] = lay.one(target[x], source[x]);
+}
+
+} // namespace
+
+void layOnto(const Bitmap& picture, bool opaque, const PixelRect& from, const Paint& paint, std::uint32_t* target,
+             int targetStride) {
+    if (opaque && paint.blend == Blend::Normal && paint.color == kWhite) {
+        for (int y = 0; y < from.height; ++y)
+            std::memcpy(target + static_cast<std::ptrdiff_t>(y) * targetStride, picture.row(from.y + y) + from.x,
+                        sizeof(Pixel) * static_cast<std::size_t>(from.width));
+        return;
+    }
+    laying::byPaint(paint, [&](const auto& lay) {
+        // An opaque pixel laid over as it is leaves only itself.
+        const bool mayCopy = paint.blend == Blend::Normal && paint.color == kWhite;
+        for (int y = 0; y < from.height; ++y)
+            layRow(picture.row(from.y + y) + from.x, target + static_cast<std::ptrdiff_t>(y) * targetStride, from.width,
+                   lay, mayCopy);
+    });
+}
+
+void fillOnto(Color color, int width, int height, std::uint32_t* target, int targetStride) {
+    const Pixel pixel = premultiplied(std::uint32_t{color.a} << 24 | std::uint32_t{color.r} << 16 |
+                                      std::uint32_t{color.g} << 8 | color.b);
+    // A row of the colour, laid as a picture's row would be.
+    thread_local std::vector<Pixel> row;
+    row.assign(static_cast<std::size_t>(std::max(width, 0)), pixel);
+    for (int y = 0; y < height; ++y)
+        layRow(row.data(), target + static_cast<std::ptrdiff_t>(y) * targetStride, width, laying::Over{}, true);
+}
+
+} // namespace vork
