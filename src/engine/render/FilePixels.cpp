@@ -1,0 +1,55 @@
+#include "engine/render/FilePixels.h"
+
+#include "engine/render/IndexedPng.h"
+
+#include <SDL_image.h>
+#include <algorithm>
+#include <memory>
+
+namespace vork {
+
+FilePixels::FilePixels(IndexedPng&& png)
+    : indexedWidth(png.width), indexedHeight(png.height), indices(std::move(png.indices)) {
+    std::ranges::transform(png.colours, colours.begin(), premultiplied);
+}
+
+FilePixels FilePixels::decode(std::string_view file, std::string& error) {
+    if (hasPalette(file)) {
+        std::optional<IndexedPng> png = readIndexedPng(file, error);
+        return png ? FilePixels(std::move(*png)) : FilePixels();
+    }
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1), SDL_FreeSurface);
+    if (!surface) {
+        error = IMG_GetError();
+        return {};
+    }
+    return FilePixels(Bitmap::from(*surface));
+}
+
+std::size_t FilePixels::bytes() const {
+    return indices.empty() ? full.bytes() : indices.size() + sizeof colours;
+}
+
+Bitmap FilePixels::resampled(const PixelRect& wanted, int newWidth, int newHeight) const {
+    if (indices.empty())
+        return full.resampled(wanted, newWidth, newHeight);
+    const PixelRect part = wanted.intersection(area());
+    if (part.isEmpty())
+        return {newWidth, newHeight};
+    Bitmap pixels = expanded(part);
+    if (part.width == newWidth && part.height == newHeight)
+        return pixels;
+    return pixels.resampled(pixels.area(), newWidth, newHeight);
+}
+
+Bitmap FilePixels::expanded(const PixelRect& part) const {
+    Bitmap pixels(part.width, part.height);
+    for (int y = 0; y < part.height; ++y) {
+        const std::uint8_t* line = indices.data() + static_cast<std::ptrdiff_t>(part.y + y) * indexedWidth + part.x;
+        std::transform(line, line + part.width, pixels.row(y), [this](std::uint8_t index) { return colours[index]; });
+    }
+    return pixels;
+}
+
+} // namespace vork
