@@ -329,6 +329,19 @@ void letGo() {
     giveBackFreedMemory();
 }
 
+void letGoOf(const std::vector<std::string>& paths) {
+    takeInSoon();
+    const auto named = [&paths](const Decoded& file) { return std::ranges::find(paths, file.path) != paths.end(); };
+    for (Held* held : {&heldForGood, &heldUntilLetGo}) {
+        for (const Decoded& file : held->files)
+            if (named(file))
+                held->bytes -= file.pixels.bytes();
+        held->files.remove_if(named);
+    }
+    decodedFiles.remove_if(named);
+    decodedAhead.remove_if(named);
+}
+
 bool isHeld(const std::string& path) {
     return findHeld(path) != nullptr;
 }

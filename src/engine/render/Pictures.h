@@ -24,6 +24,9 @@ enum class Hold {
 bool prepare(const std::string& path, Hold hold = Hold::ForGood);
 /// Lets go of the files held `UntilLetGo` and hands their memory back; they are decoded again when drawn.
 void letGo();
+/// Lets go of these files' pixels, however they are held or kept, for the pictures of a screen that does not come
+/// back soon; they are decoded again if they are drawn.
+void letGoOf(const std::vector<std::string>& paths);
 /// Whether a file is decoded and held ahead.
 bool isHeld(const std::string& path);
 
