@@ -49,6 +49,10 @@ public:
         for (std::size_t tap = starts[index]; tap < starts[index + 1]; ++tap)
             use(taps[tap].source, taps[tap].weight);
     }
+    /// The first source pixel that those from `first` up to `end` read, and one past the last.
+    std::pair<int, int> sources(int first, int end) const {
+        return {taps[starts[first]].source, taps[starts[end] - 1].source + 1};
+    }
 
 private:
     struct Tap {
@@ -65,11 +69,15 @@ constexpr std::size_t kPixelsWorthSharing = std::size_t{1} << 18;
 /// The bands of rows that a shared resize is cut into: a few more than threads, so that none waits long for another.
 constexpr int kBands = 8;
 
-/// Rows of pixels in memory: the first one's start, the distance from one to the next and how many pixels each has.
+/// Rows of pixels in memory: the start of the row numbered `from`, the distance from one to the next and how many
+/// pixels each has.
 struct Rows {
     const Pixel* first;
     int stride;
     int count;
+    int from = 0;
+
+    const Pixel* row(int number) const { return first + static_cast<std::ptrdiff_t>(number - from) * stride; }
 };
 
 /// One resized row: the source rows that the filter names for it, weighed and summed. The channels of four pixels
@@ -85,8 +93,7 @@ void mixRows(const Filter& down, int index, const Rows& rows, Pixel* out, bool a
             __m128i low = half;
             __m128i high = half;
             down.forEachTap(index, [&](int source, unsigned weight) {
-                const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(
-                    rows.first + static_cast<std::ptrdiff_t>(source) * rows.stride + x));
+                const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows.row(source) + x));
                 const __m128i share = _mm_set1_epi16(static_cast<short>(weight));
                 low = _mm_add_epi16(low, _mm_mullo_epi16(_mm_unpacklo_epi8(pixels, zero), share));
                 high = _mm_add_epi16(high, _mm_mullo_epi16(_mm_unpackhi_epi8(pixels, zero), share));
@@ -98,9 +105,7 @@ void mixRows(const Filter& down, int index, const Rows& rows, Pixel* out, bool a
 #endif
     for (; x < rows.count; ++x) {
         PixelSum sum;
-        down.forEachTap(index, [&](int source, unsigned weight) {
-            sum.add(rows.first[static_cast<std::ptrdiff_t>(source) * rows.stride + x], weight);
-        });
+        down.forEachTap(index, [&](int source, unsigned weight) { sum.add(rows.row(source)[x], weight); });
         out[x] = sum.result();
     }
 }
@@ -130,9 +135,17 @@ void mixColumns(const Filter& across, const Pixel* line, int count, Pixel* out, 
     }
 }
 
-Bitmap resized(const Bitmap& source, const PixelRect& wanted, int newWidth, int newHeight, bool atOnce) {
+/// Where a resize reads the part that it resizes: in memory, or made a band of rows at a time.
+struct Source {
+    PixelRect part;
+    const Pixel* corner = nullptr;
+    int stride = 0;
+    const RowMaker* make = nullptr;
+};
+
+Bitmap resized(const Source& source, int newWidth, int newHeight, bool atOnce) {
     Bitmap result(newWidth, newHeight);
-    const PixelRect part = wanted.intersection(source.area());
+    const PixelRect& part = source.part;
     if (part.isEmpty() || result.pixels.empty())
         return result;
     // A length that stays as it is needs no filter: each of its pixels would be its own source at full weight.
@@ -142,15 +155,29 @@ Bitmap resized(const Bitmap& source, const PixelRect& wanted, int newWidth, int 
         across.emplace(part.width, newWidth);
     if (part.height != newHeight)
         down.emplace(part.height, newHeight);
-    const Pixel* const corner = source.row(part.y) + part.x;
     const auto resizeRows = [&](int firstRow, int endRow) {
+        if (firstRow >= endRow)
+            return;
+        Rows rows{source.corner, source.stride, part.width};
+        std::vector<Pixel> made;
+        if (source.make) {
+            const auto [from, end] = down ? down->sources(firstRow, endRow) : std::pair{firstRow, endRow};
+            // Rows that stay as they are across are made where they go.
+            if (!down && !across) {
+                (*source.make)(from, end - from, result.row(firstRow));
+                return;
+            }
+            made.resize(static_cast<std::size_t>(end - from) * part.width);
+            (*source.make)(from, end - from, made.data());
+            rows = {made.data(), part.width, part.width, from};
+        }
         std::vector<Pixel> line(across && down ? part.width : 0);
         for (int y = firstRow; y < endRow; ++y) {
             Pixel* const to = result.row(y);
-            const Pixel* mixed = corner + static_cast<std::ptrdiff_t>(y) * source.width;
+            const Pixel* mixed = down ? nullptr : rows.row(y);
             if (down) {
                 Pixel* const into = across ? line.data() : to;
-                mixRows(*down, y, {corner, source.width, part.width}, into, atOnce);
+                mixRows(*down, y, rows, into, atOnce);
                 mixed = into;
             }
             if (across)
@@ -168,6 +195,12 @@ Bitmap resized(const Bitmap& source, const PixelRect& wanted, int newWidth, int 
         resizeRows(first, std::min(first + rowsPerBand, newHeight));
     });
     return result;
+}
+
+Bitmap resized(const Bitmap& bitmap, const PixelRect& wanted, int newWidth, int newHeight, bool atOnce) {
+    const PixelRect part = wanted.intersection(bitmap.area());
+    const Pixel* corner = part.isEmpty() ? nullptr : bitmap.row(part.y) + part.x;
+    return resized(Source{part, corner, bitmap.width}, newWidth, newHeight, atOnce);
 }
 
 /// A picture with a palette converts each colour once, not each pixel: most baked files have one.
@@ -270,6 +303,10 @@ Bitmap Bitmap::resampled(const PixelRect& wanted, int newWidth, int newHeight) c
 
 Bitmap Bitmap::resampledPlainly(const PixelRect& wanted, int newWidth, int newHeight) const {
     return resized(*this, wanted, newWidth, newHeight, false);
+}
+
+Bitmap resampledRows(const RowMaker& make, int width, int height, int newWidth, int newHeight) {
+    return resized(Source{.part = {0, 0, width, height}, .make = &make}, newWidth, newHeight, true);
 }
 
 void Bitmap::paste(const Bitmap& top, int x, int y) {

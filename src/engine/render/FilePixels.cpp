@@ -35,21 +35,14 @@ Bitmap FilePixels::resampled(const PixelRect& wanted, int newWidth, int newHeigh
     if (indices.empty())
         return full.resampled(wanted, newWidth, newHeight);
     const PixelRect part = wanted.intersection(area());
-    if (part.isEmpty())
-        return {newWidth, newHeight};
-    Bitmap pixels = expanded(part);
-    if (part.width == newWidth && part.height == newHeight)
-        return pixels;
-    return pixels.resampled(pixels.area(), newWidth, newHeight);
-}
-
-Bitmap FilePixels::expanded(const PixelRect& part) const {
-    Bitmap pixels(part.width, part.height);
-    for (int y = 0; y < part.height; ++y) {
-        const std::uint8_t* line = indices.data() + static_cast<std::ptrdiff_t>(part.y + y) * indexedWidth + part.x;
-        std::transform(line, line + part.width, pixels.row(y), [this](std::uint8_t index) { return colours[index]; });
-    }
-    return pixels;
+    // Each band of rows is turned into colours as it is resized, on the thread that resizes it.
+    const RowMaker make = [&](int first, int count, Pixel* out) {
+        for (int y = first; y < first + count; ++y, out += part.width) {
+            const std::uint8_t* line = indices.data() + static_cast<std::ptrdiff_t>(part.y + y) * indexedWidth + part.x;
+            std::transform(line, line + part.width, out, [this](std::uint8_t index) { return colours[index]; });
+        }
+    };
+    return resampledRows(make, part.width, part.height, newWidth, newHeight);
 }
 
 } // namespace vork

@@ -32,9 +32,6 @@ public:
     Bitmap resampled(const PixelRect& wanted, int newWidth, int newHeight) const;
 
 private:
-    /// The 32-bit pixels of a part that lies inside.
-    Bitmap expanded(const PixelRect& part) const;
-
     Bitmap full;
     int indexedWidth = 0;
     int indexedHeight = 0;
