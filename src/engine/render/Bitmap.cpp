@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <optional>
 
 #if defined(__SSE2__)
@@ -159,7 +160,8 @@ Bitmap resized(const Source& source, int newWidth, int newHeight, bool atOnce) {
         if (firstRow >= endRow)
             return;
         Rows rows{source.corner, source.stride, part.width};
-        std::vector<Pixel> made;
+        // Written whole by `make` before it is read, so it is not cleared first.
+        std::unique_ptr<Pixel[]> made;
         if (source.make) {
             const auto [from, end] = down ? down->sources(firstRow, endRow) : std::pair{firstRow, endRow};
             // Rows that stay as they are across are made where they go.
@@ -167,9 +169,9 @@ Bitmap resized(const Source& source, int newWidth, int newHeight, bool atOnce) {
                 (*source.make)(from, end - from, result.row(firstRow));
                 return;
             }
-            made.resize(static_cast<std::size_t>(end - from) * part.width);
-            (*source.make)(from, end - from, made.data());
-            rows = {made.data(), part.width, part.width, from};
+            made = std::make_unique_for_overwrite<Pixel[]>(static_cast<std::size_t>(end - from) * part.width);
+            (*source.make)(from, end - from, made.get());
+            rows = {made.get(), part.width, part.width, from};
         }
         std::vector<Pixel> line(across && down ? part.width : 0);
         for (int y = firstRow; y < endRow; ++y) {

@@ -32,6 +32,9 @@ public:
     Bitmap resampled(const PixelRect& wanted, int newWidth, int newHeight) const;
 
 private:
+    /// Turns `count` indices into colours.
+    void expand(const std::uint8_t* line, int count, Pixel* out) const;
+
     Bitmap full;
     int indexedWidth = 0;
     int indexedHeight = 0;
