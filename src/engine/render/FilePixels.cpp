@@ -4,37 +4,44 @@
 
 #include <SDL_image.h>
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace vork {
 namespace {
 
-/// Clear stretches at least this long are left out of what a row keeps; a shorter one costs less kept than noted.
-constexpr int kShortestLeftOut = 16;
+/// Rows are looked at in blocks of this many pixels, and a block that is all clear is left out of what is kept: a
+/// run costs as much as a few pixels kept, and a whole block is quick to tell.
+constexpr int kBlock = 16;
+
+/// Whether the elements from `from` to `to` all equal `clear`, told without a branch for each.
+template <class Element>
+bool allClear(const Element* row, int from, int to, std::uint32_t clear) {
+    std::uint32_t differs = 0;
+    for (int x = from; x < to; ++x)
+        differs |= row[x] ^ clear;
+    return differs == 0;
+}
 
 } // namespace
 
-template <class Element, class IsClear>
-void FilePixels::keepRows(const Element* first, std::ptrdiff_t stride, IsClear isClear, std::vector<Element>& into) {
+template <class Element>
+void FilePixels::keepRows(const Element* first, std::uint32_t clear, std::vector<Element>& into) {
     for (int y = 0; y < height; ++y) {
         rowStarts.push_back(runs.size());
-        const Element* row = first + y * stride;
-        int x = 0;
-        while (x < width) {
-            while (x < width && isClear(row[x]))
-                ++x;
-            if (x == width)
-                break;
+        const Element* row = first + static_cast<std::ptrdiff_t>(y) * width;
+        const auto blockClear = [&](int x) { return allClear(row, x, std::min(x + kBlock, width), clear); };
+        for (int x = 0; x < width;) {
+            while (x < width && blockClear(x))
+                x += kBlock;
             const int start = x;
-            int end = x;
-            for (int clear = 0; x < width && clear < kShortestLeftOut; ++x) {
-                clear = isClear(row[x]) ? clear + 1 : 0;
-                if (clear == 0)
-                    end = x + 1;
+            while (x < width && !blockClear(x))
+                x += kBlock;
+            const int end = std::min(x, width);
+            if (start < end) {
+                runs.push_back({start, end - start, into.size()});
+                into.insert(into.end(), row + start, row + end);
             }
-            runs.push_back({start, end - start, into.size()});
-            into.insert(into.end(), row + start, row + end);
-            x = end;
         }
     }
     rowStarts.push_back(runs.size());
@@ -43,14 +50,14 @@ void FilePixels::keepRows(const Element* first, std::ptrdiff_t stride, IsClear i
 }
 
 FilePixels::FilePixels(const Bitmap& bitmap) : width(bitmap.width), height(bitmap.height) {
-    keepRows(
-        bitmap.pixels.data(), width, [](Pixel pixel) { return pixel == 0; }, pixels);
+    keepRows(bitmap.pixels.data(), 0, pixels);
 }
 
 FilePixels::FilePixels(const IndexedPng& png) : width(png.width), height(png.height) {
     std::ranges::transform(png.colours, colours.begin(), premultiplied);
-    keepRows(
-        png.indices.data(), width, [this](std::uint8_t index) { return colours[index] == 0; }, indices);
+    // What is left out is the first clear colour, if any; another, which no baked file has, is kept as any colour.
+    const auto clear = std::ranges::find(colours, Pixel{0});
+    keepRows(png.indices.data(), static_cast<std::uint32_t>(clear - colours.begin()), indices);
 }
 
 FilePixels FilePixels::decode(std::string_view file, std::string& error) {
@@ -72,6 +79,21 @@ std::size_t FilePixels::bytes() const {
            rowStarts.size() * sizeof(std::size_t) + (indices.empty() ? 0 : sizeof colours);
 }
 
+void FilePixels::expand(const std::uint8_t* line, int count, Pixel* out) const {
+    int x = 0;
+    // Four indices are read at once: this runs for every pixel of every texture made of a palette picture.
+    for (; x + 4 <= count; x += 4) {
+        std::uint32_t four = 0;
+        std::memcpy(&four, line + x, sizeof four);
+        out[x] = colours[four & 0xFF];
+        out[x + 1] = colours[four >> 8 & 0xFF];
+        out[x + 2] = colours[four >> 16 & 0xFF];
+        out[x + 3] = colours[four >> 24];
+    }
+    for (; x < count; ++x)
+        out[x] = colours[line[x]];
+}
+
 void FilePixels::makeRow(int y, int x, int count, Pixel* out) const {
     const int end = x + count;
     int done = x;
@@ -88,8 +110,7 @@ void FilePixels::makeRow(int y, int x, int count, Pixel* out) const {
         if (indices.empty())
             std::copy_n(pixels.data() + at, to - from, out + (from - x));
         else
-            std::transform(indices.data() + at, indices.data() + at + (to - from), out + (from - x),
-                           [this](std::uint8_t colour) { return colours[colour]; });
+            expand(indices.data() + at, to - from, out + (from - x));
         done = to;
     }
     std::fill(out + (done - x), out + count, Pixel{0});

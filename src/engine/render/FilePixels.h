@@ -12,7 +12,7 @@ struct IndexedPng;
 
 /// A picture file's pixels, as they are held from decoding until textures are made of them, in less memory than
 /// their 32-bit pixels: a file with a palette, as most baked files are, keeps a byte a pixel and its colours, and
-/// every row leaves out its longer clear stretches, of which the figures, icons and panels of an atlas have many.
+/// every row leaves out its clear stretches, of which the figures, icons and panels of an atlas have many.
 /// Only the part that a texture shows becomes 32-bit pixels, a few rows at a time, as the texture is made.
 class FilePixels {
 public:
@@ -39,8 +39,11 @@ private:
         std::size_t at;
     };
 
-    template <class Element, class IsClear>
-    void keepRows(const Element* first, std::ptrdiff_t stride, IsClear isClear, std::vector<Element>& into);
+    /// Keeps the rows of `width` elements from `first` on but for their blocks of `clear`, which may be none.
+    template <class Element>
+    void keepRows(const Element* first, std::uint32_t clear, std::vector<Element>& into);
+    /// Turns `count` indices into colours.
+    void expand(const std::uint8_t* line, int count, Pixel* out) const;
     /// Writes `count` pixels of row `y` from `x` on.
     void makeRow(int y, int x, int count, Pixel* out) const;
 
