@@ -14,11 +14,27 @@ namespace {
 /// run costs as much as a few pixels kept, and a whole block is quick to tell.
 constexpr int kBlock = 16;
 
-/// Whether the elements from `from` to `to` all equal `clear`, told without a branch for each.
-template <class Element>
-bool allClear(const Element* row, int from, int to, std::uint32_t clear) {
+/// Whether the pixels from `from` to `to` are all clear, told without a branch for each.
+bool allClear(const Pixel* row, int from, int to, std::uint32_t clear) {
     std::uint32_t differs = 0;
     for (int x = from; x < to; ++x)
+        differs |= row[x] ^ clear;
+    return differs == 0;
+}
+
+/// The same for indices, eight at a time; none is clear when `clear` is past the palette.
+bool allClear(const std::uint8_t* row, int from, int to, std::uint32_t clear) {
+    if (clear > 0xFF)
+        return false;
+    const std::uint64_t eight = 0x0101010101010101 * clear;
+    std::uint64_t differs = 0;
+    int x = from;
+    for (; x + 8 <= to; x += 8) {
+        std::uint64_t indices = 0;
+        std::memcpy(&indices, row + x, sizeof indices);
+        differs |= indices ^ eight;
+    }
+    for (; x < to; ++x)
         differs |= row[x] ^ clear;
     return differs == 0;
 }

@@ -64,9 +64,9 @@ std::set<std::string> addedLists;
 
 /// Decodes on any thread and reports nothing: a file that fails here is reported by what draws it.
 FilePixels decodeQuietly(const std::filesystem::path& file, std::string& error) {
-    std::ifstream stream(file, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-    if (!stream) {
+    std::ifstream stream(file, std::ios::binary | std::ios::ate);
+    std::string bytes(stream ? static_cast<std::size_t>(stream.tellg()) : 0, '\0');
+    if (!stream.seekg(0) || !stream.read(bytes.data(), std::ssize(bytes))) {
         error = "it cannot be read";
         return {};
     }
