@@ -69,6 +69,8 @@ private:
 constexpr std::size_t kPixelsWorthSharing = std::size_t{1} << 18;
 /// The bands of rows that a shared resize is cut into: a few more than threads, so that none waits long for another.
 constexpr int kBands = 8;
+/// How many rows of the result a picture held in another form is made into 32-bit pixels for at a time.
+constexpr int kRowsMadeAtOnce = 8;
 
 /// Rows of pixels in memory: the start of the row numbered `from`, the distance from one to the next and how many
 /// pixels each has.
@@ -136,7 +138,7 @@ void mixColumns(const Filter& across, const Pixel* line, int count, Pixel* out, 
     }
 }
 
-/// Where a resize reads the part that it resizes: in memory, or made a band of rows at a time.
+/// Where a resize reads the part that it resizes: in memory, or made a few rows at a time.
 struct Source {
     PixelRect part;
     const Pixel* corner = nullptr;
@@ -156,24 +158,8 @@ Bitmap resized(const Source& source, int newWidth, int newHeight, bool atOnce) {
         across.emplace(part.width, newWidth);
     if (part.height != newHeight)
         down.emplace(part.height, newHeight);
-    const auto resizeRows = [&](int firstRow, int endRow) {
-        if (firstRow >= endRow)
-            return;
-        Rows rows{source.corner, source.stride, part.width};
-        // Written whole by `make` before it is read, so it is not cleared first.
-        std::unique_ptr<Pixel[]> made;
-        if (source.make) {
-            const auto [from, end] = down ? down->sources(firstRow, endRow) : std::pair{firstRow, endRow};
-            // Rows that stay as they are across are made where they go.
-            if (!down && !across) {
-                (*source.make)(from, end - from, result.row(firstRow));
-                return;
-            }
-            made = std::make_unique_for_overwrite<Pixel[]>(static_cast<std::size_t>(end - from) * part.width);
-            (*source.make)(from, end - from, made.get());
-            rows = {made.get(), part.width, part.width, from};
-        }
-        std::vector<Pixel> line(across && down ? part.width : 0);
+    // The rows of the result from `firstRow` up to `endRow`, from the source rows that `rows` holds.
+    const auto mixRowsInto = [&](const Rows& rows, int firstRow, int endRow, std::vector<Pixel>& line) {
         for (int y = firstRow; y < endRow; ++y) {
             Pixel* const to = result.row(y);
             const Pixel* mixed = down ? nullptr : rows.row(y);
@@ -186,6 +172,35 @@ Bitmap resized(const Source& source, int newWidth, int newHeight, bool atOnce) {
                 mixColumns(*across, mixed, newWidth, to, atOnce);
             else if (mixed != to)
                 std::copy_n(mixed, newWidth, to);
+        }
+    };
+    const auto sourcesOf = [&](int firstRow, int endRow) {
+        return down ? down->sources(firstRow, endRow) : std::pair{firstRow, endRow};
+    };
+    const auto resizeRows = [&](int firstRow, int endRow) {
+        std::vector<Pixel> line(across && down ? part.width : 0);
+        if (!source.make) {
+            mixRowsInto(Rows{source.corner, source.stride, part.width}, firstRow, endRow, line);
+            return;
+        }
+        // Rows that stay as they are across are made where they go.
+        if (!down && !across) {
+            (*source.make)(firstRow, endRow - firstRow, result.row(firstRow));
+            return;
+        }
+        // The source rows are made for a few rows of the result at a time, into one small buffer, which stays in
+        // the cache and among the memory in use; it is written whole before it is read, so it is not cleared first.
+        int most = 0;
+        for (int y = firstRow; y < endRow; y += kRowsMadeAtOnce) {
+            const auto [from, end] = sourcesOf(y, std::min(y + kRowsMadeAtOnce, endRow));
+            most = std::max(most, end - from);
+        }
+        const auto made = std::make_unique_for_overwrite<Pixel[]>(static_cast<std::size_t>(most) * part.width);
+        for (int y = firstRow; y < endRow; y += kRowsMadeAtOnce) {
+            const int endY = std::min(y + kRowsMadeAtOnce, endRow);
+            const auto [from, end] = sourcesOf(y, endY);
+            (*source.make)(from, end - from, made.get());
+            mixRowsInto(Rows{made.get(), part.width, part.width, from}, y, endY, line);
         }
     };
     // A large picture is resized a band of rows to each of a few threads; each row depends on the source alone.
