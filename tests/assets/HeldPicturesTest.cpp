@@ -156,6 +156,8 @@ TEST_F(HeldPictures, TexturesMadeFromWhatIsHeldMatchThoseOfTheFullPixelsToTheBit
     std::ranges::transform(indexed, std::back_inserter(two), [](std::uint8_t index) { return index == 0 ? 0 : 1; });
     const auto straight = [](int x, int y) { return 0xC0000000u | static_cast<std::uint32_t>(x * 977 + y * 3011); };
     const std::vector<std::uint32_t> full = figure<std::uint32_t>(kWidth, kHeight, 0x00000000, 0x40FFFFFF, straight);
+    const std::vector<std::uint32_t> colouredClear =
+        figure<std::uint32_t>(kWidth, kHeight, 0x00FF8000, 0x40FFFFFF, straight);
     std::vector<std::uint32_t> opaque(full.size());
     std::ranges::transform(full, opaque.begin(), [](std::uint32_t pixel) { return pixel | 0xFF000000; });
 
@@ -167,6 +169,7 @@ TEST_F(HeldPictures, TexturesMadeFromWhatIsHeldMatchThoseOfTheFullPixelsToTheBit
         {"four_bits.png", {kWidth, kHeight, std::vector(palette.begin(), palette.begin() + 16), sixteen, 4, 16}},
         {"one_bit.png", {kWidth, kHeight, {0x00000000, 0xFF30C020}, two, 1, 1}},
         {"full_colour.png", {kWidth, kHeight, full}},
+        {"clear_with_colour.png", {kWidth, kHeight, colouredClear}},
         {"without_alpha.png", {kWidth, kHeight, opaque, {}, 8, 0, false}},
     };
     std::vector<std::string> names;

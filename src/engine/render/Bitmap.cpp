@@ -248,9 +248,7 @@ Bitmap fromSwapped(const SDL_Surface& surface) {
     for (int y = 0; y < bitmap.height; ++y) {
         const auto* line = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface.pixels) +
                                                                   static_cast<std::ptrdiff_t>(y) * surface.pitch);
-        std::transform(line, line + bitmap.width, bitmap.row(y), [](std::uint32_t pixel) {
-            return premultiplied((pixel & ~kEvenChannels) | (pixel >> 16 & 0xFF) | (pixel & 0xFF) << 16);
-        });
+        std::transform(line, line + bitmap.width, bitmap.row(y), premultipliedFromAbgr);
     }
     return bitmap;
 }
@@ -284,6 +282,10 @@ PixelRect PixelRect::united(const PixelRect& other) const {
 Pixel premultiplied(std::uint32_t straight) {
     const std::uint32_t alpha = straight >> 24;
     return alpha == 255 ? straight : (scaled(straight, alpha + 1) & ~kAlpha) | alpha << 24;
+}
+
+Pixel premultipliedFromAbgr(std::uint32_t pixel) {
+    return premultiplied((pixel & ~kEvenChannels) | (pixel >> 16 & 0xFF) | (pixel & 0xFF) << 16);
 }
 
 std::uint32_t unpremultiplied(Pixel pixel) {

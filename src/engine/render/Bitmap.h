@@ -72,6 +72,8 @@ constexpr Pixel scaled(Pixel pixel, unsigned factor) {
 }
 
 Pixel premultiplied(std::uint32_t straight);
+/// The same from straight 0xAABBGGRR, as SDL reads most PNG files without a palette.
+Pixel premultipliedFromAbgr(std::uint32_t straight);
 std::uint32_t unpremultiplied(Pixel pixel);
 
 } // namespace vork

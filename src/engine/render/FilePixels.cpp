@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 namespace vork {
@@ -41,11 +42,14 @@ bool allClear(const std::uint8_t* row, int from, int to, std::uint32_t clear) {
 
 } // namespace
 
-template <class Element>
-void FilePixels::keepRows(const Element* first, std::uint32_t clear, std::vector<Element>& into) {
+template <class Element, class Kept, class Convert>
+void FilePixels::keepRows(const Element* first, std::ptrdiff_t stride, std::uint32_t clear, Convert convert,
+                          std::vector<Kept>& into) {
+    // The runs are found first, so that what they keep is written once into memory of its size.
+    std::size_t kept = 0;
     for (int y = 0; y < height; ++y) {
         rowStarts.push_back(runs.size());
-        const Element* row = first + static_cast<std::ptrdiff_t>(y) * width;
+        const Element* row = first + y * stride;
         const auto blockClear = [&](int x) { return allClear(row, x, std::min(x + kBlock, width), clear); };
         for (int x = 0; x < width;) {
             while (x < width && blockClear(x))
@@ -55,25 +59,37 @@ void FilePixels::keepRows(const Element* first, std::uint32_t clear, std::vector
                 x += kBlock;
             const int end = std::min(x, width);
             if (start < end) {
-                runs.push_back({start, end - start, into.size()});
-                into.insert(into.end(), row + start, row + end);
+                runs.push_back({start, end - start, kept});
+                kept += static_cast<std::size_t>(end - start);
             }
         }
     }
     rowStarts.push_back(runs.size());
-    into.shrink_to_fit();
     runs.shrink_to_fit();
+    into.resize(kept);
+    for (int y = 0; y < height; ++y)
+        for (std::size_t index = rowStarts[y]; index < rowStarts[y + 1]; ++index) {
+            const Element* from = first + y * stride + runs[index].x;
+            std::transform(from, from + runs[index].count, into.begin() + static_cast<std::ptrdiff_t>(runs[index].at),
+                           convert);
+        }
 }
 
 FilePixels::FilePixels(const Bitmap& bitmap) : width(bitmap.width), height(bitmap.height) {
-    keepRows(bitmap.pixels.data(), 0, pixels);
+    keepRows(bitmap.pixels.data(), width, 0, std::identity{}, pixels);
 }
 
 FilePixels::FilePixels(const IndexedPng& png) : width(png.width), height(png.height) {
     std::ranges::transform(png.colours, colours.begin(), premultiplied);
     // What is left out is the first clear colour, if any; another, which no baked file has, is kept as any colour.
     const auto clear = std::ranges::find(colours, Pixel{0});
-    keepRows(png.indices.data(), static_cast<std::uint32_t>(clear - colours.begin()), indices);
+    keepRows(png.indices.data(), width, static_cast<std::uint32_t>(clear - colours.begin()), std::identity{}, indices);
+}
+
+FilePixels::FilePixels(const SDL_Surface& surface) : width(surface.w), height(surface.h) {
+    // Read straight from the surface into the game's order, without 32-bit pixels of the whole file in between.
+    // Only a clear pixel with no colour is left out: one with colour, which no baked file has, is kept as any other.
+    keepRows(static_cast<const std::uint32_t*>(surface.pixels), surface.pitch / 4, 0, premultipliedFromAbgr, pixels);
 }
 
 FilePixels FilePixels::decode(std::string_view file, std::string& error) {
@@ -87,6 +103,8 @@ FilePixels FilePixels::decode(std::string_view file, std::string& error) {
         error = IMG_GetError();
         return {};
     }
+    if (SDL_MUSTLOCK(surface.get()) == 0 && surface->format->format == SDL_PIXELFORMAT_ABGR8888)
+        return FilePixels(*surface);
     return FilePixels(Bitmap::from(*surface));
 }
 

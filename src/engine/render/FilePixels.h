@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+struct SDL_Surface;
+
 namespace vork {
 
 struct IndexedPng;
@@ -39,9 +41,13 @@ private:
         std::size_t at;
     };
 
-    /// Keeps the rows of `width` elements from `first` on but for their blocks of `clear`, which may be none.
-    template <class Element>
-    void keepRows(const Element* first, std::uint32_t clear, std::vector<Element>& into);
+    /// Read as SDL reads most files without a palette: 32-bit pixels with red in the low byte and straight alpha.
+    explicit FilePixels(const SDL_Surface& surface);
+    /// Keeps the rows of `width` elements, `stride` apart from `first` on, but for their blocks of `clear` (which may
+    /// be none), each element as `convert` makes it.
+    template <class Element, class Kept, class Convert>
+    void keepRows(const Element* first, std::ptrdiff_t stride, std::uint32_t clear, Convert convert,
+                  std::vector<Kept>& into);
     /// Turns `count` indices into colours.
     void expand(const std::uint8_t* line, int count, Pixel* out) const;
     /// Writes `count` pixels of row `y` from `x` on.
