@@ -10,9 +10,6 @@
 #include <algorithm>
 #include <fstream>
 #include <future>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 #include <list>
 #include <set>
 #include <unordered_map>
@@ -128,14 +125,6 @@ Held& heldFor(Hold hold) {
 const Decoded* findHeld(const std::string& path) {
     const Decoded* found = heldForGood.find(path);
     return found ? found : heldUntilLetGo.find(path);
-}
-
-/// The files let go lie among blocks still in use, and the C library keeps such free memory from the system until it
-/// is asked to hand it back.
-void giveBackFreedMemory() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
 }
 
 const FilePixels& pixelsOf(const std::string& path) {
@@ -323,10 +312,9 @@ void endFrame() {
 }
 
 void letGo() {
-    if (heldUntilLetGo.files.empty())
-        return;
+    // Their memory is not handed back to the system: what comes next (a level, its pictures and the dialog that ends
+    // it) takes it up again, and memory handed back is paid for once more, page by page, as it is taken.
     heldUntilLetGo.clear();
-    giveBackFreedMemory();
 }
 
 void letGoOf(const std::vector<std::string>& paths) {
