@@ -178,29 +178,33 @@ Bitmap resized(const Source& source, int newWidth, int newHeight, bool atOnce) {
         return down ? down->sources(firstRow, endRow) : std::pair{firstRow, endRow};
     };
     const auto resizeRows = [&](int firstRow, int endRow) {
-        std::vector<Pixel> line(across && down ? part.width : 0);
-        if (!source.make) {
-            mixRowsInto(Rows{source.corner, source.stride, part.width}, firstRow, endRow, line);
-            return;
-        }
         // Rows that stay as they are across are made where they go.
-        if (!down && !across) {
+        if (source.make && !down && !across) {
             (*source.make)(firstRow, endRow - firstRow, result.row(firstRow));
             return;
         }
         // The source rows are made for a few rows of the result at a time, into one small buffer, which stays in
         // the cache and among the memory in use; it is written whole before it is read, so it is not cleared first.
-        int most = 0;
-        for (int y = firstRow; y < endRow; y += kRowsMadeAtOnce) {
-            const auto [from, end] = sourcesOf(y, std::min(y + kRowsMadeAtOnce, endRow));
-            most = std::max(most, end - from);
+        const int step = source.make ? kRowsMadeAtOnce : std::max(endRow - firstRow, 1);
+        std::unique_ptr<Pixel[]> made;
+        if (source.make) {
+            int most = 0;
+            for (int y = firstRow; y < endRow; y += step) {
+                const auto [from, end] = sourcesOf(y, std::min(y + step, endRow));
+                most = std::max(most, end - from);
+            }
+            made = std::make_unique_for_overwrite<Pixel[]>(static_cast<std::size_t>(most) * part.width);
         }
-        const auto made = std::make_unique_for_overwrite<Pixel[]>(static_cast<std::size_t>(most) * part.width);
-        for (int y = firstRow; y < endRow; y += kRowsMadeAtOnce) {
-            const int endY = std::min(y + kRowsMadeAtOnce, endRow);
-            const auto [from, end] = sourcesOf(y, endY);
-            (*source.make)(from, end - from, made.get());
-            mixRowsInto(Rows{made.get(), part.width, part.width, from}, y, endY, line);
+        std::vector<Pixel> line(across && down ? part.width : 0);
+        for (int y = firstRow; y < endRow; y += step) {
+            const int endY = std::min(y + step, endRow);
+            Rows rows{source.corner, source.stride, part.width};
+            if (source.make) {
+                const auto [from, end] = sourcesOf(y, endY);
+                (*source.make)(from, end - from, made.get());
+                rows = {made.get(), part.width, part.width, from};
+            }
+            mixRowsInto(rows, y, endY, line);
         }
     };
     // A large picture is resized a band of rows to each of a few threads; each row depends on the source alone.
