@@ -50,6 +50,13 @@ public:
         for (std::size_t tap = starts[index]; tap < starts[index + 1]; ++tap)
             use(taps[tap].source, taps[tap].weight);
     }
+    int tapCount(int index) const { return static_cast<int>(starts[index + 1] - starts[index]); }
+    /// The source pixel and the weight of a tap of pixel `index`; past its last tap, its last source, weighing nothing.
+    std::pair<int, unsigned> tap(int index, int number) const {
+        const std::size_t at = starts[index] + static_cast<std::size_t>(number);
+        return at < starts[index + 1] ? std::pair{taps[at].source, taps[at].weight}
+                                      : std::pair{taps[starts[index + 1] - 1].source, 0u};
+    }
     /// The first source pixel that those from `first` up to `end` read, and one past the last.
     std::pair<int, int> sources(int first, int end) const {
         return {taps[starts[first]].source, taps[starts[end] - 1].source + 1};
@@ -113,13 +120,62 @@ void mixRows(const Filter& down, int index, const Rows& rows, Pixel* out, bool a
     }
 }
 
-/// A row resized across: each pixel the sum of the source pixels that the filter names for it, weighed.
-void mixColumns(const Filter& across, const Pixel* line, int count, Pixel* out, bool atOnce) {
+/// The taps of two neighbouring pixels of a resized row side by side, for mixing both at once: each names a source
+/// pixel for either and the weights of both, four 16-bit lanes each. The shorter list is padded with taps that weigh
+/// nothing.
+class TapPairs {
+public:
+    struct Pair {
+        int first;
+        int second;
+        std::array<std::int16_t, 8> weights;
+    };
+
+    TapPairs(const Filter& filter, int count) {
+        for (int x = 0; x + 1 < count; x += 2) {
+            starts.push_back(pairs.size());
+            for (int tap = 0; tap < std::max(filter.tapCount(x), filter.tapCount(x + 1)); ++tap) {
+                const auto [first, firstWeight] = filter.tap(x, tap);
+                const auto [second, secondWeight] = filter.tap(x + 1, tap);
+                const auto a = static_cast<std::int16_t>(firstWeight);
+                const auto b = static_cast<std::int16_t>(secondWeight);
+                pairs.push_back({first, second, {a, a, a, a, b, b, b, b}});
+            }
+        }
+        starts.push_back(pairs.size());
+    }
+
+    template <class Use>
+    void forEachPair(int index, Use use) const {
+        for (std::size_t pair = starts[index]; pair < starts[index + 1]; ++pair)
+            use(pairs[pair]);
+    }
+
+private:
+    std::vector<Pair> pairs;
+    std::vector<std::size_t> starts;
+};
+
+/// A row resized across: each pixel the sum of the source pixels that the filter names for it, weighed; two at a
+/// time where `pairs` are given.
+void mixColumns(const Filter& across, const TapPairs* pairs, const Pixel* line, int count, Pixel* out, bool atOnce) {
+    int x = 0;
 #if defined(__SSE2__)
     if (atOnce) {
         const __m128i zero = _mm_setzero_si128();
         const __m128i half = _mm_set1_epi16(0x80);
-        for (int x = 0; x < count; ++x) {
+        for (; pairs && x + 2 <= count; x += 2) {
+            __m128i sum = half;
+            pairs->forEachPair(x / 2, [&](const TapPairs::Pair& pair) {
+                const __m128i both = _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(line[pair.first])),
+                                                        _mm_cvtsi32_si128(static_cast<int>(line[pair.second])));
+                const __m128i weights = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pair.weights.data()));
+                sum = _mm_add_epi16(sum, _mm_mullo_epi16(_mm_unpacklo_epi8(both, zero), weights));
+            });
+            const __m128i mixed = _mm_srli_epi16(sum, 8);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(mixed, mixed));
+        }
+        for (; x < count; ++x) {
             __m128i sum = half;
             across.forEachTap(x, [&](int source, unsigned weight) {
                 const __m128i pixel = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(line[source])), zero);
@@ -131,7 +187,7 @@ void mixColumns(const Filter& across, const Pixel* line, int count, Pixel* out, 
         return;
     }
 #endif
-    for (int x = 0; x < count; ++x) {
+    for (; x < count; ++x) {
         PixelSum sum;
         across.forEachTap(x, [&](int source, unsigned weight) { sum.add(line[source], weight); });
         out[x] = sum.result();
@@ -158,6 +214,9 @@ Bitmap resized(const Source& source, int newWidth, int newHeight, bool atOnce) {
         across.emplace(part.width, newWidth);
     if (part.height != newHeight)
         down.emplace(part.height, newHeight);
+    std::optional<TapPairs> pairs;
+    if (across && atOnce)
+        pairs.emplace(*across, newWidth);
     // The rows of the result from `firstRow` up to `endRow`, from the source rows that `rows` holds.
     const auto mixRowsInto = [&](const Rows& rows, int firstRow, int endRow, std::vector<Pixel>& line) {
         for (int y = firstRow; y < endRow; ++y) {
@@ -169,7 +228,7 @@ Bitmap resized(const Source& source, int newWidth, int newHeight, bool atOnce) {
                 mixed = into;
             }
             if (across)
-                mixColumns(*across, mixed, newWidth, to, atOnce);
+                mixColumns(*across, pairs ? &*pairs : nullptr, mixed, newWidth, to, atOnce);
             else if (mixed != to)
                 std::copy_n(mixed, newWidth, to);
         }
