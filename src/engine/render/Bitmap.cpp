@@ -202,41 +202,22 @@ struct Source {
     const RowMaker* make = nullptr;
 };
 
-Bitmap resized(const Source& source, int newWidth, int newHeight, bool atOnce) {
-    Bitmap result(newWidth, newHeight);
-    const PixelRect& part = source.part;
-    if (part.isEmpty() || result.pixels.empty())
-        return result;
-    // A length that stays as it is needs no filter: each of its pixels would be its own source at full weight.
-    std::optional<Filter> across;
-    std::optional<Filter> down;
-    if (part.width != newWidth)
-        across.emplace(part.width, newWidth);
-    if (part.height != newHeight)
-        down.emplace(part.height, newHeight);
-    std::optional<TapPairs> pairs;
-    if (across && atOnce)
-        pairs.emplace(*across, newWidth);
-    // The rows of the result from `firstRow` up to `endRow`, from the source rows that `rows` holds.
-    const auto mixRowsInto = [&](const Rows& rows, int firstRow, int endRow, std::vector<Pixel>& line) {
-        for (int y = firstRow; y < endRow; ++y) {
-            Pixel* const to = result.row(y);
-            const Pixel* mixed = down ? nullptr : rows.row(y);
-            if (down) {
-                Pixel* const into = across ? line.data() : to;
-                mixRows(*down, y, rows, into, atOnce);
-                mixed = into;
-            }
-            if (across)
-                mixColumns(*across, pairs ? &*pairs : nullptr, mixed, newWidth, to, atOnce);
-            else if (mixed != to)
-                std::copy_n(mixed, newWidth, to);
-        }
-    };
-    const auto sourcesOf = [&](int firstRow, int endRow) {
-        return down ? down->sources(firstRow, endRow) : std::pair{firstRow, endRow};
-    };
-    const auto resizeRows = [&](int firstRow, int endRow) {
+/// One resize: its filters, and the rows of the result that it makes from the source, a band at a time.
+class Resize {
+public:
+    Resize(const Source& source, Bitmap& result, bool atOnce) : source(source), result(result), atOnce(atOnce) {
+        // A length that stays as it is needs no filter: each of its pixels would be its own source at full weight.
+        if (source.part.width != result.width)
+            across.emplace(source.part.width, result.width);
+        if (source.part.height != result.height)
+            down.emplace(source.part.height, result.height);
+        if (across && atOnce)
+            pairs.emplace(*across, result.width);
+    }
+
+    /// The rows of the result from `firstRow` up to `endRow`; the bands of one resize may be made side by side.
+    void band(int firstRow, int endRow) const {
+        const int width = source.part.width;
         // Rows that stay as they are across are made where they go.
         if (source.make && !down && !across) {
             (*source.make)(firstRow, endRow - firstRow, result.row(firstRow));
@@ -252,27 +233,65 @@ Bitmap resized(const Source& source, int newWidth, int newHeight, bool atOnce) {
                 const auto [from, end] = sourcesOf(y, std::min(y + step, endRow));
                 most = std::max(most, end - from);
             }
-            made = std::make_unique_for_overwrite<Pixel[]>(static_cast<std::size_t>(most) * part.width);
+            made = std::make_unique_for_overwrite<Pixel[]>(static_cast<std::size_t>(most) * width);
         }
-        std::vector<Pixel> line(across && down ? part.width : 0);
+        std::vector<Pixel> line(across && down ? width : 0);
         for (int y = firstRow; y < endRow; y += step) {
             const int endY = std::min(y + step, endRow);
-            Rows rows{source.corner, source.stride, part.width};
+            Rows rows{source.corner, source.stride, width};
             if (source.make) {
                 const auto [from, end] = sourcesOf(y, endY);
                 (*source.make)(from, end - from, made.get());
-                rows = {made.get(), part.width, part.width, from};
+                rows = {made.get(), width, width, from};
             }
-            mixRowsInto(rows, y, endY, line);
+            mix(rows, y, endY, line);
         }
-    };
+    }
+
+private:
+    /// The rows of the result from `firstRow` up to `endRow`, from the source rows that `rows` holds.
+    void mix(const Rows& rows, int firstRow, int endRow, std::vector<Pixel>& line) const {
+        for (int y = firstRow; y < endRow; ++y) {
+            Pixel* const to = result.row(y);
+            const Pixel* mixed = down ? nullptr : rows.row(y);
+            if (down) {
+                Pixel* const into = across ? line.data() : to;
+                mixRows(*down, y, rows, into, atOnce);
+                mixed = into;
+            }
+            if (across)
+                mixColumns(*across, pairs ? &*pairs : nullptr, mixed, result.width, to, atOnce);
+            else if (mixed != to)
+                std::copy_n(mixed, result.width, to);
+        }
+    }
+
+    /// The source rows that the rows of the result from `firstRow` up to `endRow` read.
+    std::pair<int, int> sourcesOf(int firstRow, int endRow) const {
+        return down ? down->sources(firstRow, endRow) : std::pair{firstRow, endRow};
+    }
+
+    const Source& source;
+    Bitmap& result;
+    bool atOnce;
+    std::optional<Filter> across;
+    std::optional<Filter> down;
+    std::optional<TapPairs> pairs;
+};
+
+Bitmap resized(const Source& source, int newWidth, int newHeight, bool atOnce) {
+    Bitmap result(newWidth, newHeight);
+    const PixelRect& part = source.part;
+    if (part.isEmpty() || result.pixels.empty())
+        return result;
+    const Resize resize(source, result, atOnce);
     // A large picture is resized a band of rows to each of a few threads; each row depends on the source alone.
     const std::size_t pixels = static_cast<std::size_t>(part.width) * part.height + result.pixels.size();
     const int bands = atOnce && pixels >= kPixelsWorthSharing ? kBands : 1;
     const int rowsPerBand = (newHeight + bands - 1) / bands;
     inParallel(static_cast<std::size_t>(bands), [&](std::size_t band) {
         const int first = static_cast<int>(band) * rowsPerBand;
-        resizeRows(first, std::min(first + rowsPerBand, newHeight));
+        resize.band(first, std::min(first + rowsPerBand, newHeight));
     });
     return result;
 }
