@@ -1,6 +1,7 @@
 #include "shell/LoadLayer.h"
 
 #include "data/GameDataManager.h"
+#include "engine/render/Pictures.h"
 #include "host/JniDataManager.h"
 #include "host/ResManager.h"
 #include "shell/AnalyseDataManager.h"
@@ -49,6 +50,12 @@ void applyHostSoundMode() {
 
 std::vector<std::string> LoadLayer::pictures() {
     return {res::loading::kBackground, res::loading::kEmptyBar, res::loading::kFullBar, res::loading::kTip};
+}
+
+void LoadLayer::onExit() {
+    BaseLayer::onExit();
+    // Shown once as the game starts: kept, its large background would only take room from the pictures that come back.
+    pictures::letGoOf(pictures());
 }
 
 bool LoadLayer::init() {

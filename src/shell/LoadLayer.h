@@ -17,6 +17,7 @@ public:
     static std::vector<std::string> pictures();
 
     bool init() override;
+    void onExit() override;
 
 private:
     void initViews();

@@ -2,6 +2,7 @@
 
 #include "engine/base/Geometry.h"
 
+#include <functional>
 #include <vector>
 
 struct SDL_Surface;
@@ -59,12 +60,20 @@ struct Bitmap {
     std::vector<Pixel> pixels;
 };
 
+/// Writes `count` rows of a picture, from its row `first` on, one after the other; called on several threads at once.
+using RowMaker = std::function<void(int first, int count, Pixel* out)>;
+/// As `Bitmap::resampled` on the whole of a picture of `width` by `height` pixels that `make` gives a few rows at a
+/// time, for one held in another form: it never needs all of its 32-bit pixels at once.
+Bitmap resampledRows(const RowMaker& make, int width, int height, int newWidth, int newHeight);
+
 /// Every channel times `factor` / 256.
 constexpr Pixel scaled(Pixel pixel, unsigned factor) {
     return ((pixel & 0x00FF00FF) * factor >> 8 & 0x00FF00FF) | ((pixel >> 8 & 0x00FF00FF) * factor & 0xFF00FF00);
 }
 
 Pixel premultiplied(std::uint32_t straight);
+/// The same from straight 0xAABBGGRR, as SDL reads most PNG files without a palette.
+Pixel premultipliedFromAbgr(std::uint32_t straight);
 std::uint32_t unpremultiplied(Pixel pixel);
 
 } // namespace vork

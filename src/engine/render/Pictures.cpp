@@ -4,15 +4,12 @@
 #include "engine/base/Log.h"
 #include "engine/base/Parallel.h"
 #include "engine/files/Documents.h"
-#include "engine/render/Bitmap.h"
+#include "engine/render/FilePixels.h"
 
 #include <SDL_image.h>
 #include <algorithm>
 #include <fstream>
 #include <future>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 #include <list>
 #include <set>
 #include <unordered_map>
@@ -31,7 +28,7 @@ constexpr float kPixelsPerMetreAt1x = 2835;
 
 struct Decoded {
     std::string path;
-    Bitmap bitmap;
+    FilePixels pixels;
 };
 
 /// The most recently used first.
@@ -63,18 +60,29 @@ std::unordered_map<std::string, ImageRef> known;
 std::set<std::string> addedLists;
 
 /// Decodes on any thread and reports nothing: a file that fails here is reported by what draws it.
-Bitmap decodeQuietly(const std::filesystem::path& file) {
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(IMG_Load(file.c_str()), SDL_FreeSurface);
-    return surface ? Bitmap::from(*surface) : Bitmap();
+FilePixels decodeQuietly(const std::filesystem::path& file, std::string& error) {
+    std::ifstream stream(file, std::ios::binary | std::ios::ate);
+    std::string bytes(stream ? static_cast<std::size_t>(stream.tellg()) : 0, '\0');
+    if (!stream.seekg(0) || !stream.read(bytes.data(), std::ssize(bytes))) {
+        error = "it cannot be read";
+        return {};
+    }
+    return FilePixels::decode(bytes, error);
 }
 
-Bitmap decode(const std::string& path) {
+FilePixels decodeQuietly(const std::filesystem::path& file) {
+    std::string ignored;
+    return decodeQuietly(file, ignored);
+}
+
+FilePixels decode(const std::string& path) {
     if (!files::require(path))
         return {};
-    Bitmap bitmap = decodeQuietly(files::assetRoot() / path);
-    if (bitmap.pixels.empty())
-        files::reportMalformed(path, IMG_GetError());
-    return bitmap;
+    std::string error;
+    FilePixels pixels = decodeQuietly(files::assetRoot() / path, error);
+    if (pixels.isEmpty())
+        files::reportMalformed(path, error);
+    return pixels;
 }
 
 /// The reader of PNG files sets itself up on first use, which must not happen on several threads at once: this is
@@ -85,14 +93,14 @@ void setUpReader() {
 
 /// The files of the folder decoded side by side, but for those that fail.
 std::vector<Decoded> decodeTogether(const std::filesystem::path& root, const std::vector<std::string>& paths) {
-    std::vector<Bitmap> bitmaps(paths.size());
+    std::vector<FilePixels> pixels(paths.size());
     // SDL keeps an error message for each thread that fails, which only it can free.
     inParallel(
-        paths.size(), [&](std::size_t index) { bitmaps[index] = decodeQuietly(root / paths[index]); }, SDL_TLSCleanup);
+        paths.size(), [&](std::size_t index) { pixels[index] = decodeQuietly(root / paths[index]); }, SDL_TLSCleanup);
     std::vector<Decoded> decoded;
     for (std::size_t index = 0; index < paths.size(); ++index)
-        if (!bitmaps[index].pixels.empty())
-            decoded.push_back(Decoded{paths[index], std::move(bitmaps[index])});
+        if (!pixels[index].isEmpty())
+            decoded.push_back(Decoded{paths[index], std::move(pixels[index])});
     return decoded;
 }
 
@@ -104,10 +112,10 @@ void takeInSoon() {
         decodedAhead.push_back(std::move(file));
 }
 
-const Bitmap& keepDecoded(Decoded file) {
-    std::size_t bytes = file.bitmap.bytes();
-    decodedFiles.remove_if([&](const Decoded& older) { return (bytes += older.bitmap.bytes()) > kDecodedBudget; });
-    return decodedFiles.emplace_front(std::move(file)).bitmap;
+const FilePixels& keepDecoded(Decoded file) {
+    std::size_t bytes = file.pixels.bytes();
+    decodedFiles.remove_if([&](const Decoded& older) { return (bytes += older.pixels.bytes()) > kDecodedBudget; });
+    return decodedFiles.emplace_front(std::move(file)).pixels;
 }
 
 Held& heldFor(Hold hold) {
@@ -119,21 +127,13 @@ const Decoded* findHeld(const std::string& path) {
     return found ? found : heldUntilLetGo.find(path);
 }
 
-/// The files let go lie among blocks still in use, and the C library keeps such free memory from the system until it
-/// is asked to hand it back.
-void giveBackFreedMemory() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
-
-const Bitmap& pixelsOf(const std::string& path) {
+const FilePixels& pixelsOf(const std::string& path) {
     takeInSoon();
     if (const Decoded* held = findHeld(path))
-        return held->bitmap;
+        return held->pixels;
     if (const auto found = std::ranges::find(decodedFiles, path, &Decoded::path); found != decodedFiles.end()) {
         decodedFiles.splice(decodedFiles.begin(), decodedFiles, found);
-        return found->bitmap;
+        return found->pixels;
     }
     if (const auto ahead = std::ranges::find(decodedAhead, path, &Decoded::path); ahead != decodedAhead.end()) {
         Decoded file = std::move(*ahead);
@@ -236,23 +236,23 @@ bool prepare(const std::string& path, Hold hold) {
     if (findHeld(path))
         return true;
     Held& held = heldFor(hold);
-    const auto fits = [&held](const Bitmap& bitmap) { return held.bytes + bitmap.bytes() <= held.budget; };
+    const auto fits = [&held](const FilePixels& pixels) { return held.bytes + pixels.bytes() <= held.budget; };
     // A file decoded lately or ahead moves over as it is, rather than being read again: one copy is enough.
     for (std::list<Decoded>* decoded : {&decodedAhead, &decodedFiles}) {
         const auto cached = std::ranges::find(*decoded, path, &Decoded::path);
         if (cached == decoded->end())
             continue;
-        if (!fits(cached->bitmap))
+        if (!fits(cached->pixels))
             return false;
-        held.bytes += cached->bitmap.bytes();
+        held.bytes += cached->pixels.bytes();
         held.files.splice(held.files.end(), *decoded, cached);
         return true;
     }
-    Bitmap bitmap = decode(path);
-    if (!fits(bitmap))
+    FilePixels pixels = decode(path);
+    if (!fits(pixels))
         return false;
-    held.bytes += bitmap.bytes();
-    held.files.push_back(Decoded{path, std::move(bitmap)});
+    held.bytes += pixels.bytes();
+    held.files.push_back(Decoded{path, std::move(pixels)});
     return true;
 }
 
@@ -312,10 +312,22 @@ void endFrame() {
 }
 
 void letGo() {
-    if (heldUntilLetGo.files.empty())
-        return;
+    // Their memory is not handed back to the system: what comes next (a level, its pictures and the dialog that ends
+    // it) takes it up again, and memory handed back is paid for once more, page by page, as it is taken.
     heldUntilLetGo.clear();
-    giveBackFreedMemory();
+}
+
+void letGoOf(const std::vector<std::string>& paths) {
+    takeInSoon();
+    const auto named = [&paths](const Decoded& file) { return std::ranges::find(paths, file.path) != paths.end(); };
+    for (Held* held : {&heldForGood, &heldUntilLetGo}) {
+        for (const Decoded& file : held->files)
+            if (named(file))
+                held->bytes -= file.pixels.bytes();
+        held->files.remove_if(named);
+    }
+    decodedFiles.remove_if(named);
+    decodedAhead.remove_if(named);
 }
 
 bool isHeld(const std::string& path) {

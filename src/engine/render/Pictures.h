@@ -22,8 +22,11 @@ enum class Hold {
 /// Decodes a file now and holds it, so that what shows it never waits for it. False when it does not fit in what may
 /// be held so; it is then decoded when it is drawn, as any other. Preparing a file that is held already is free.
 bool prepare(const std::string& path, Hold hold = Hold::ForGood);
-/// Lets go of the files held `UntilLetGo` and hands their memory back; they are decoded again when drawn.
+/// Lets go of the files held `UntilLetGo`; they are decoded again when drawn.
 void letGo();
+/// Lets go of these files' pixels, however they are held or kept, for the pictures of a screen that does not come
+/// back soon; they are decoded again if they are drawn.
+void letGoOf(const std::vector<std::string>& paths);
 /// Whether a file is decoded and held ahead.
 bool isHeld(const std::string& path);
 
