@@ -1,21 +1,48 @@
 #!/usr/bin/env bash
-# The window program at rest, side by side with other puzzle games where they are installed, in one X server:
-#   xvfb-run --auto-servernum --server-args "-screen 0 1280x1024x24" bench/idle.sh build [SECONDS] [ROUNDS]
-# For each program: the time from exec to the first drawn content (the window showing more than one flat colour),
-# then, once it has settled, its CPU time over SECONDS in percent of one core, its resident memory and threads, and
-# its CPU when minimised. The rounds take the programs in turn, so that the machine's other work falls on all alike.
-# It never fails on a figure. It needs openbox and python3; the other games are Debian's blockattack, lbreakouthd and
-# gweled (`source scripts/packages.sh; install_packages bench`), each started in a scratch home of its own.
+# The window program at rest on every screen that a player can leave open, side by side with other puzzle games where
+# they are installed, in one X server:
+#   xvfb-run --auto-servernum --server-args "-screen 0 1280x1024x24" bench/idle.sh BUILD [BUILD2] [SECONDS] [ROUNDS]
+# For each screen and program: the time from exec to the first drawn content (the window showing more than one flat
+# colour), then, once the screen is up and has settled, its CPU time over SECONDS in percent of one core, its resident
+# memory and the peak of it, its threads, and its CPU when minimised. Each screen is reached from a prepared save by
+# the mouse in the real window (bench/screens.py), and checked against the driver's picture of it; a screen that could
+# not be reached gets a line that says why, not figures. With two builds, each screen is measured on both in turn, and
+# the lines name the build. The rounds take the programs in turn, so that the machine's other work falls on all alike.
+# SCREENS="hall won" measures only those screens; IDLE_SHOTS=DIR keeps the pictures compared there. It never fails on a
+# figure. It needs openbox, xdotool and python3; the other games are Debian's blockattack, lbreakouthd and gweled
+# (`source scripts/packages.sh; install_packages bench`), each started in a scratch home of its own.
 set -euo pipefail
-build=$(cd "$1" && pwd)
-seconds=${2:-10}
-rounds=${3:-5}
 here=$(cd "$(dirname "$0")" && pwd)
+builds=()
+while [ $# -gt 0 ] && [ -d "$1" ]; do
+    builds+=("$(cd "$1" && pwd)")
+    shift
+done
+if [ ${#builds[@]} -lt 1 ] || [ ${#builds[@]} -gt 2 ]; then
+    echo "usage: bench/idle.sh BUILD [BUILD2] [SECONDS] [ROUNDS]" >&2
+    exit 2
+fi
+seconds=${1:-10}
+rounds=${2:-5}
+screens=${SCREENS:-first-start hall level won lost out-of-steps pause role-hub skills diamond-shop energy-shop lottery boxes}
 scratch=$(mktemp -d)
 pid=
 manager=
 export SDL_AUDIODRIVER=dummy
 export PATH=$PATH:/usr/games
+
+# Each build's name in the lines: its folder's, or its parent's where both builds' folders have the same name.
+labels=()
+for build in "${builds[@]}"; do
+    label=$(basename "$build")
+    if [ ${#builds[@]} -eq 2 ] && [ "$(basename "${builds[0]}")" = "$(basename "${builds[1]}")" ]; then
+        label=$(basename "$(dirname "$build")")
+    fi
+    labels+=("$label")
+done
+if [ ${#builds[@]} -eq 2 ] && [ "${labels[0]}" = "${labels[1]}" ]; then
+    labels=("${labels[0]}-1" "${labels[1]}-2")
+fi
 
 # stop: ends the program under measure, forcibly when it does not end within five seconds.
 stop() {
@@ -64,9 +91,9 @@ share() {
         'BEGIN { printf "%.1f", 100 * used / (tick * s) }'
 }
 
-# status FIELD: a line of /proc/PID/status, its number alone.
-status() {
-    awk -v field="$1:" '$1 == field { print $2 }' "/proc/$pid/status"
+# mib FIELD: a line of /proc/PID/status, given in KiB there, in MiB.
+mib() {
+    awk -v field="$1:" '$1 == field { printf "%.0f", $2 / 1024 }' "/proc/$pid/status"
 }
 
 # minimise: asks for the program's windows to be minimised and waits until one shows as hidden, ten seconds at most.
@@ -84,79 +111,91 @@ minimise() {
     return 1
 }
 
-# measure NAME SETTLE COMMAND...: one run of a program, as one line of figures. The program is started by the
-# script that watches for its first content, so it is no child of this shell's.
-measure() {
-    local name=$1 settle=$2 first rest memory threads hidden
-    shift 2
+load() {
+    cut -d' ' -f1 /proc/loadavg
+}
+
+# start COMMAND...: starts a program through the script that watches for its first content, so that it is no child
+# of this shell's; sets $pid and $first.
+start() {
     {
         read -r pid
         read -r first
     } < <("$here/first_content.py" 30 "$@")
-    if [ -n "${before_rest:-}" ]; then "$before_rest"; fi
-    sleep "$settle"
+}
+
+# figures NAME BUILD SETTLE: once the program has settled, one line of its figures; then it is ended.
+figures() {
+    local name=$1 build=$2 rest memory peak threads hidden
+    sleep "$3"
     if ! kill -0 "$pid" 2>/dev/null; then
         echo "$name ended early" >&2
         pid=
         return
     fi
     rest=$(share)
-    memory=$(awk -v kib="$(status VmRSS)" 'BEGIN { printf "%.0f", kib / 1024 }')
-    threads=$(status Threads)
+    memory=$(mib VmRSS)
+    peak=$(mib VmHWM)
+    threads=$(awk '$1 == "Threads:" { print $2 }' "/proc/$pid/status")
     hidden=-
     if minimise; then hidden=$(share); fi
     stop
-    printf '%-16s %8s %8s %8s %8s %10s   load %s\n' "$name" "$first" "$rest" "$memory" "$threads" "$hidden" \
-        "$(cut -d' ' -f1 /proc/loadavg)"
+    printf '%-18s %-14s %8s %8s %8s %8s %8s %11s   load %s\n' "$name" "$build" "$first" "$rest" "$memory" "$peak" \
+        "$threads" "$hidden" "$(load)"
 }
 
-# The game's saves: a first start (its gift dialog over the hall), and a player who has taken that gift today. Only
-# taking it keeps it from coming back at the next start. Each run starts from a copy; how to draw is already known in
-# both, as after any first start.
+# The game's saves, made by each build's driver (bench/screens.py). How to draw is already known in each, as after
+# any first start.
 prepare() {
-    mkdir -p "$scratch/first" "$scratch/bare" "$scratch/home" "$scratch/probe"
-    printf 'wait 3\ntap assure_btn\nwait 2\n' |
-        "$build/vork-drive" --save-dir "$scratch/bare" --now "$(date +%s)" >/dev/null 2>&1 || true
-    {
-        read -r pid
-        read -r _
-    } < <("$here/first_content.py" 30 "$build/vork" --save-dir "$scratch/probe")
+    local index=$1 build=${builds[$1]} save
+    mkdir -p "$scratch/$index" "$scratch/probe"
+    "$here/screens.py" saves "$build" "$scratch/$index"
+    start "$build/vork" --save-dir "$scratch/probe"
     stop
-    for saves in first bare; do
-        cp "$scratch/probe/renderer.txt" "$scratch/$saves/" 2>/dev/null || true
+    for save in "$scratch/$index"/*/; do
+        cp "$scratch/probe/renderer.txt" "$save" 2>/dev/null || true
     done
     rm -rf "$scratch/probe"
 }
 
-fresh() {
+# measure_screen INDEX SCREEN: the build's game, started on a copy of the screen's save and brought to the screen.
+measure_screen() {
+    local index=$1 screen=$2 save reached
+    save=$("$here/screens.py" save "$screen")
     rm -rf "$scratch/run"
-    cp -r "$scratch/$1" "$scratch/run"
+    cp -r "$scratch/$index/$save" "$scratch/run"
+    start "${builds[$index]}/vork" --save-dir "$scratch/run"
+    reached=$(IDLE_SHOTS=${IDLE_SHOTS:+$IDLE_SHOTS/${labels[$index]}} \
+        "$here/screens.py" reach "$screen" "${builds[$index]}" "$scratch/$index/$save" "$pid" | tail -n 1)
+    if [ "${reached%% *}" != ok ]; then
+        stop
+        printf '%-18s %-14s %s   load %s\n' "vork-$screen" "${labels[$index]}" "$reached" "$(load)"
+        return
+    fi
+    figures "vork-$screen" "${labels[$index]}" 5
 }
 
-# Into level 1 from a first start: the gift dialog closed, then the level's button; it then waits for a touch.
-into_level() {
-    local window
-    sleep 3
-    window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | tail -n 1)
-    for point in 438,142 212,372; do
-        xdotool mousemove --window "$window" "${point%,*}" "${point#*,}" click 1
-        sleep 1.5
-    done
-}
-
-prepare
-printf '%-16s %8s %8s %8s %8s %10s\n' program "first ms" "rest %" "MiB" threads "minimised %"
-for round in $(seq "$rounds"); do
-    fresh first
-    measure vork-first-start 5 "$build/vork" --save-dir "$scratch/run"
-    fresh bare
-    measure vork-hall 5 "$build/vork" --save-dir "$scratch/run"
-    fresh first
-    before_rest=into_level measure vork-level 3 "$build/vork" --save-dir "$scratch/run"
+measure_peers() {
+    local game
     for game in blockattack lbreakouthd gweled; do
         command -v "$game" >/dev/null || continue
         # gweled plays its sounds through ALSA, which needs a device to open: a null one.
+        mkdir -p "$scratch/home"
         printf 'pcm.!default { type null }\n' >"$scratch/home/.asoundrc"
-        HOME=$scratch/home measure "$game" 5 "$game"
+        HOME=$scratch/home start "$game"
+        figures "$game" - 5
     done
+}
+
+for index in "${!builds[@]}"; do
+    prepare "$index"
+done
+printf '%-18s %-14s %8s %8s %8s %8s %8s %11s\n' program build "first ms" "rest %" MiB "peak MiB" threads "minimised %"
+for _ in $(seq "$rounds"); do
+    for screen in $screens; do
+        for index in "${!builds[@]}"; do
+            measure_screen "$index" "$screen"
+        done
+    done
+    measure_peers
 done
