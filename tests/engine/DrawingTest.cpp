@@ -310,6 +310,37 @@ TEST_F(Drawing, ARoundPictureThatTurnsIsDrawnWithinItsCircleYetEveryFrameLooksAs
     EXPECT_LT(drawn / 40, 210 * 210);
 }
 
+TEST_F(Drawing,
+       OfALargePictureTurningBeneathAPanelOnlyTheFrameAroundThePanelIsDrawnYetEveryFrameLooksAsWhenDrawnWhole) {
+    Renderer part{600, 800};
+    Renderer whole{600, 800};
+    whole.drawWholeFrames(true);
+    addAt(*scene, "red.png", {240, 400})->setScale(12);
+    // Rays turning behind a dialog that hides their middle.
+    Sprite* disc = addAt(*scene, "disc.png", {240, 400});
+    disc->setScale(3);
+    disc->setColor({255, 255, 0});
+    Sprite* panel = addAt(*scene, "ui/frame.png", {240, 400});
+    panel->setScale(8);
+    long long drawn = 0;
+    int differing = 0;
+    for (int frame = 0; frame < 100; ++frame) {
+        disc->setRotation(static_cast<float>(frame));
+        step();
+        const std::vector<PixelRect> parts = part.drawFrame();
+        // Long enough for the bars beside the game to follow the scene.
+        if (frame >= 60)
+            for (const PixelRect& box : parts)
+                drawn += static_cast<long long>(box.width) * box.height;
+        whole.drawFrame();
+        differing += part.pixels() != whole.pixels();
+    }
+    EXPECT_EQ(differing, 0) << "frames that differ from a whole redraw";
+    // The disc's circle is 300 pixels across and the panel 240, whose rounded corners leave about 180 of it opaque.
+    EXPECT_GT(drawn / 40, 300 * 300 - 240 * 240);
+    EXPECT_LT(drawn / 40, 300 * 300 * 3 / 4) << "what the panel hides is not drawn";
+}
+
 TEST_F(Drawing, ManySmallChangesFarApartAreDrawnInPartYetEveryFrameLooksAsWhenDrawnWhole) {
     Renderer part{600, 800};
     Renderer whole{600, 800};

@@ -38,27 +38,34 @@ struct Cover {
     std::size_t now;
 };
 
-/// What of `box` lies outside `cover`, where that is one rectangle: the cover reaches across the box, one way or the
-/// other, and over one of its ends. Otherwise the box itself, which then holds a little more than it must.
-PixelRect outside(const PixelRect& box, const PixelRect& cover) {
+/// Cutting a change stops at this many pieces: beyond it the rest is drawn though covered.
+constexpr std::size_t kMostPieces = 16;
+
+long long areaOf(const PixelRect& box) {
+    return static_cast<long long>(box.width) * box.height;
+}
+
+/// Adds what of `box` lies outside `cover`, as up to four rectangles that do not overlap: the bands above and below
+/// the cover, across the box, and the parts beside it, between them. A panel in the middle of a large change leaves a
+/// frame around it.
+void addOutside(const PixelRect& box, const PixelRect& cover, std::vector<PixelRect>& into) {
     const PixelRect under = box.intersection(cover);
-    if (under.isEmpty())
-        return box;
+    if (under.isEmpty()) {
+        into.push_back(box);
+        return;
+    }
     const int right = box.x + box.width;
     const int bottom = box.y + box.height;
-    if (under.x == box.x && under.width == box.width) {
-        if (under.y == box.y)
-            return {box.x, under.y + under.height, box.width, bottom - under.y - under.height};
-        if (under.y + under.height == bottom)
-            return {box.x, box.y, box.width, under.y - box.y};
-    }
-    if (under.y == box.y && under.height == box.height) {
-        if (under.x == box.x)
-            return {under.x + under.width, box.y, right - under.x - under.width, box.height};
-        if (under.x + under.width == right)
-            return {box.x, box.y, under.x - box.x, box.height};
-    }
-    return box;
+    const int underRight = under.x + under.width;
+    const int underBottom = under.y + under.height;
+    const auto keep = [&into](const PixelRect& piece) {
+        if (!piece.isEmpty())
+            into.push_back(piece);
+    };
+    keep({box.x, box.y, box.width, under.y - box.y});
+    keep({box.x, underBottom, box.width, bottom - underBottom});
+    keep({box.x, under.y, under.x - box.x, under.height});
+    keep({underRight, under.y, right - underRight, under.height});
 }
 
 /// The boxes of the changes that can show on the screen: what of one a later drawing covers, in both frames, shows in
@@ -66,15 +73,34 @@ PixelRect outside(const PixelRect& box, const PixelRect& cover) {
 std::vector<PixelRect> shownOf(const std::vector<Change>& changes, const std::vector<Cover>& coverings,
                                const PixelRect& screen) {
     std::vector<PixelRect> shown;
+    std::vector<PixelRect> pieces;
+    std::vector<PixelRect> cut;
     for (const Change& change : changes) {
-        PixelRect box = change.box.intersection(screen);
-        for (const Cover& cover : coverings)
-            if (!box.isEmpty() && (change.inBefore ? cover.before : cover.now) > change.at)
-                box = outside(box, cover.box);
-        if (!box.isEmpty())
-            shown.push_back(box);
+        pieces.assign(1, change.box.intersection(screen));
+        for (const Cover& cover : coverings) {
+            if (pieces.empty() || pieces.size() > kMostPieces)
+                break;
+            if ((change.inBefore ? cover.before : cover.now) <= change.at)
+                continue;
+            cut.clear();
+            for (const PixelRect& piece : pieces)
+                addOutside(piece, cover.box, cut);
+            std::swap(pieces, cut);
+        }
+        for (const PixelRect& piece : pieces)
+            if (!piece.isEmpty())
+                shown.push_back(piece);
     }
     return shown;
+}
+
+/// Whether the box around both holds no pixel that neither does, or they overlap: joining two boxes that only touch
+/// would otherwise give back what a cover took from the middle of a change.
+bool worthJoining(const PixelRect& a, const PixelRect& b) {
+    if (!overlapsOrTouches(a, b))
+        return false;
+    const PixelRect both = a.intersection(b);
+    return !both.isEmpty() || areaOf(a.united(b)) == areaOf(a) + areaOf(b);
 }
 
 } // namespace
@@ -187,10 +213,9 @@ Region joined(std::vector<PixelRect> boxes) {
     Region result;
     for (PixelRect box : boxes) {
         // Joining may make the box reach others already kept, so look again until none is near.
-        for (auto near =
-                 std::ranges::find_if(result, [&](const PixelRect& kept) { return overlapsOrTouches(kept, box); });
+        for (auto near = std::ranges::find_if(result, [&](const PixelRect& kept) { return worthJoining(kept, box); });
              near != result.end();
-             near = std::ranges::find_if(result, [&](const PixelRect& kept) { return overlapsOrTouches(kept, box); })) {
+             near = std::ranges::find_if(result, [&](const PixelRect& kept) { return worthJoining(kept, box); })) {
             box = box.united(*near);
             result.erase(near);
         }
@@ -202,12 +227,11 @@ Region joined(std::vector<PixelRect> boxes) {
 long long areaOf(const Region& region) {
     long long area = 0;
     for (const PixelRect& box : region)
-        area += static_cast<long long>(box.width) * box.height;
+        area += areaOf(box);
     return area;
 }
 
 Region fewest(Region region, std::size_t most) {
-    const auto area = [](const PixelRect& box) { return static_cast<long long>(box.width) * box.height; };
     while (region.size() > most) {
         // The two whose box around both takes in the fewest pixels that neither holds.
         std::size_t first = 0;
@@ -215,7 +239,7 @@ Region fewest(Region region, std::size_t most) {
         long long leastWaste = -1;
         for (std::size_t i = 0; i < region.size(); ++i)
             for (std::size_t j = i + 1; j < region.size(); ++j)
-                if (const long long waste = area(region[i].united(region[j])) - area(region[i]) - area(region[j]);
+                if (const long long waste = areaOf(region[i].united(region[j])) - areaOf(region[i]) - areaOf(region[j]);
                     leastWaste < 0 || waste < leastWaste) {
                     leastWaste = waste;
                     first = i;

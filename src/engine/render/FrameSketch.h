@@ -62,8 +62,8 @@ private:
     std::vector<Mark> marks;
 };
 
-/// Rectangles that do not overlap and cover the same pixels as `boxes`, and perhaps a few more: overlapping or
-/// touching ones are joined into the box around them.
+/// Rectangles that do not overlap and cover the same pixels as `boxes`, and perhaps a few more: overlapping ones, and
+/// touching ones that the box around both fills, are joined into that box.
 Region joined(std::vector<PixelRect> boxes);
 /// At most `most` rectangles that do not overlap and cover the pixels of `region`, and a few more: those that waste
 /// the fewest pixels are joined into the box around them.
