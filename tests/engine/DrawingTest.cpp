@@ -371,6 +371,44 @@ TEST_F(Drawing, ManySmallChangesFarApartAreDrawnInPartYetEveryFrameLooksAsWhenDr
     EXPECT_LT(drawn / 40, 600 * 800 / 4) << "the pieces' parts, joined to fewer, and not the whole output";
 }
 
+TEST_F(Drawing, APulseThatAnOpaquePictureAboveItHidesIsNeitherDrawnNorShownYetOneThatShowsIs) {
+    Renderer part{600, 800};
+    Renderer whole{600, 800};
+    whole.drawWholeFrames(true);
+    // A picture that grows and shrinks is drawn as a stand-in while its size changes, and once more after that.
+    Sprite* pulse = addAt(*scene, "green.png", {240, 400});
+    Sprite* panel = addAt(*scene, "ui/frame.png", {240, 400});
+    panel->setScale(8);
+    panel->setLocalZ(1);
+    // It grows a little every frame, to sizes it has never had.
+    int grown = 0;
+    const auto pulseFor = [&](int frames) {
+        int shown = 0;
+        int differing = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            pulse->setScale(1 + 0.002f * static_cast<float>(++grown));
+            step();
+            shown += !part.drawFrame().empty();
+            whole.drawFrame();
+            differing += part.pixels() != whole.pixels();
+        }
+        EXPECT_EQ(differing, 0) << "frames that differ from a whole redraw";
+        return shown;
+    };
+    // Seen through the panel while it is translucent, and long enough for the bars beside the game to follow.
+    panel->setOpacity(200);
+    EXPECT_EQ(pulseFor(60), 60);
+    panel->setOpacity(255);
+    pulseFor(2);
+    EXPECT_EQ(pulseFor(30), 0) << "beneath the panel's opaque middle";
+
+    // Half off the panel's edge: the part that shows pulses, the panel covers the rest.
+    pulse->setPosition({360, 400});
+    EXPECT_EQ(pulseFor(30), 30);
+    EXPECT_EQ(colorAt(372, 400, part), "0f0");
+    EXPECT_EQ(colorAt(350, 400, part), "840");
+}
+
 TEST_F(Drawing, TheShowcaseDrawsEachOfItsParts) {
     show(makeShowcase());
     step(15);
