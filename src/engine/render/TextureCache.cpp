@@ -9,9 +9,7 @@ namespace {
 
 /// Where an image at a size is kept, whatever the box it fills.
 std::uint64_t sizeKey(const Image& image, Size shown) {
-    // To a 64th of a unit, rounded half up: sizes are never negative.
-    const auto sixtyFourths = [](float length) { return static_cast<std::int64_t>(length * 64 + 0.5f); };
-    return hashOf(image.key(), sixtyFourths(shown.width), sixtyFourths(shown.height));
+    return hashOf(image.key(), std::lround(shown.width * 64), std::lround(shown.height * 64));
 }
 
 bool isOpaquePixel(Pixel pixel) {
