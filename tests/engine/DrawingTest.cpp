@@ -244,29 +244,49 @@ TEST_F(Drawing, AChangeBeneathTheOpaqueMiddleOfAPictureIsNeitherDrawnNorShownYet
     EXPECT_EQ(differing, 0) << "the first at " << first;
 }
 
-TEST_F(Drawing, OfAChangePartlyBeneathTheOpaqueMiddleOfAPictureOnlyWhatShowsIsDrawnYetEveryFrameLooksAsWhenDrawnWhole) {
+/// Each frame drawn twice: in part, as the window draws it, and whole. The two must agree to the pixel.
+class BothWays {
+public:
+    BothWays() { whole.drawWholeFrames(true); }
+
+    /// The pixels drawn in part this frame.
+    long long draw() {
+        long long drawn = 0;
+        for (const PixelRect& box : part.drawFrame())
+            drawn += static_cast<long long>(box.width) * box.height;
+        whole.drawFrame();
+        differing += part.pixels() != whole.pixels();
+        return drawn;
+    }
+
     Renderer part{600, 800};
     Renderer whole{600, 800};
-    whole.drawWholeFrames(true);
-    Sprite* mover = addAt(*scene, "blue.png", {200, 500});
-    Sprite* panel = addAt(*scene, "ui/frame.png", {240, 400});
+    int differing = 0;
+};
+
+/// A panel with rounded corners and an opaque middle, 240 pixels square at (240, 400), raised above the rest.
+Sprite* raisedPanel(Scene& scene) {
+    auto* panel = scene.add<Sprite>("ui/frame.png");
+    panel->setPosition({240, 400});
     panel->setScale(8);
     panel->setLocalZ(1);
+    return panel;
+}
+
+TEST_F(Drawing, OfAChangePartlyBeneathTheOpaqueMiddleOfAPictureOnlyWhatShowsIsDrawnYetEveryFrameLooksAsWhenDrawnWhole) {
+    BothWays frames;
+    Sprite* mover = addAt(*scene, "blue.png", {200, 500});
+    raisedPanel(*scene);
     // Along the panel's upper edge, the lower half of the mover beneath its middle, or along its left edge, the right
     // half beneath it; how many pixels each frame drew on average.
-    const auto moveAlong = [&](Vec2 from, Vec2 step, int frames) {
+    const auto moveAlong = [&](Vec2 from, Vec2 step, int count) {
         long long drawn = 0;
-        int differing = 0;
-        for (int frame = 0; frame < frames; ++frame) {
+        for (int frame = 0; frame < count; ++frame) {
             mover->setPosition(from + step * static_cast<float>(frame));
             this->step();
-            for (const PixelRect& box : part.drawFrame())
-                drawn += static_cast<long long>(box.width) * box.height;
-            whole.drawFrame();
-            differing += part.pixels() != whole.pixels();
+            drawn += frames.draw();
         }
-        EXPECT_EQ(differing, 0) << "frames that differ from a whole redraw";
-        return drawn / frames;
+        return drawn / count;
     };
     // Long enough for the bars beside the game to follow the scene.
     moveAlong({200, 500}, {1, 0}, 60);
@@ -280,31 +300,25 @@ TEST_F(Drawing, OfAChangePartlyBeneathTheOpaqueMiddleOfAPictureOnlyWhatShowsIsDr
     EXPECT_LT(alongTheSide, kBoth * 3 / 4);
     moveAlong({180, 379}, {0, 1}, 1);
     EXPECT_EQ(moveAlong({180, 380}, {0, 1}, 20), 0) << "wholly beneath the middle";
+    EXPECT_EQ(frames.differing, 0) << "frames that differ from a whole redraw";
 }
 
 TEST_F(Drawing, ARoundPictureThatTurnsIsDrawnWithinItsCircleYetEveryFrameLooksAsWhenDrawnWhole) {
-    Renderer part{600, 800};
-    Renderer whole{600, 800};
-    whole.drawWholeFrames(true);
+    BothWays frames;
     addAt(*scene, "red.png", {240, 400})->setScale(12);
     Sprite* disc = addAt(*scene, "disc.png", {240, 400});
     disc->setScale(2);
     disc->setColor({255, 255, 0});
     long long drawn = 0;
-    int differing = 0;
     for (int frame = 0; frame < 100; ++frame) {
         disc->setRotation(static_cast<float>(frame));
         step();
+        const long long pixels = frames.draw();
         // Long enough for the bars beside the game to follow the scene.
         if (frame >= 60)
-            for (const PixelRect& box : part.drawFrame())
-                drawn += static_cast<long long>(box.width) * box.height;
-        else
-            part.drawFrame();
-        whole.drawFrame();
-        differing += part.pixels() != whole.pixels();
+            drawn += pixels;
     }
-    EXPECT_EQ(differing, 0) << "frames that differ from a whole redraw";
+    EXPECT_EQ(frames.differing, 0) << "frames that differ from a whole redraw";
     // The disc's circle is 200 pixels across, and a little more for the filtering; its square, turned, up to 283.
     EXPECT_GT(drawn / 40, 200 * 200);
     EXPECT_LT(drawn / 40, 210 * 210);
@@ -312,39 +326,30 @@ TEST_F(Drawing, ARoundPictureThatTurnsIsDrawnWithinItsCircleYetEveryFrameLooksAs
 
 TEST_F(Drawing,
        OfALargePictureTurningBeneathAPanelOnlyTheFrameAroundThePanelIsDrawnYetEveryFrameLooksAsWhenDrawnWhole) {
-    Renderer part{600, 800};
-    Renderer whole{600, 800};
-    whole.drawWholeFrames(true);
+    BothWays frames;
     addAt(*scene, "red.png", {240, 400})->setScale(12);
     // Rays turning behind a dialog that hides their middle.
     Sprite* disc = addAt(*scene, "disc.png", {240, 400});
     disc->setScale(3);
     disc->setColor({255, 255, 0});
-    Sprite* panel = addAt(*scene, "ui/frame.png", {240, 400});
-    panel->setScale(8);
+    raisedPanel(*scene);
     long long drawn = 0;
-    int differing = 0;
     for (int frame = 0; frame < 100; ++frame) {
         disc->setRotation(static_cast<float>(frame));
         step();
-        const std::vector<PixelRect> parts = part.drawFrame();
+        const long long pixels = frames.draw();
         // Long enough for the bars beside the game to follow the scene.
         if (frame >= 60)
-            for (const PixelRect& box : parts)
-                drawn += static_cast<long long>(box.width) * box.height;
-        whole.drawFrame();
-        differing += part.pixels() != whole.pixels();
+            drawn += pixels;
     }
-    EXPECT_EQ(differing, 0) << "frames that differ from a whole redraw";
+    EXPECT_EQ(frames.differing, 0) << "frames that differ from a whole redraw";
     // The disc's circle is 300 pixels across and the panel 240, whose rounded corners leave about 180 of it opaque.
     EXPECT_GT(drawn / 40, 300 * 300 - 240 * 240);
     EXPECT_LT(drawn / 40, 300 * 300 * 3 / 4) << "what the panel hides is not drawn";
 }
 
 TEST_F(Drawing, ManySmallChangesFarApartAreDrawnInPartYetEveryFrameLooksAsWhenDrawnWhole) {
-    Renderer part{600, 800};
-    Renderer whole{600, 800};
-    whole.drawWholeFrames(true);
+    BothWays frames;
     addAt(*scene, "green.png", {240, 400})->setScale(12);
     // Confetti: forty pieces, each in a place of its own on a grid, each turning.
     std::vector<Sprite*> pieces;
@@ -354,21 +359,48 @@ TEST_F(Drawing, ManySmallChangesFarApartAreDrawnInPartYetEveryFrameLooksAsWhenDr
         pieces.back()->setScale(0.3f);
     }
     long long drawn = 0;
-    int differing = 0;
     for (int frame = 0; frame < 100; ++frame) {
         for (Sprite* piece : pieces)
             piece->setRotation(static_cast<float>(frame * 3));
         step();
-        const std::vector<PixelRect> parts = part.drawFrame();
+        const long long pixels = frames.draw();
         // Long enough for the bars beside the game to follow the scene.
         if (frame >= 60)
-            for (const PixelRect& box : parts)
-                drawn += static_cast<long long>(box.width) * box.height;
-        whole.drawFrame();
-        differing += part.pixels() != whole.pixels();
+            drawn += pixels;
     }
-    EXPECT_EQ(differing, 0) << "frames that differ from a whole redraw";
+    EXPECT_EQ(frames.differing, 0) << "frames that differ from a whole redraw";
     EXPECT_LT(drawn / 40, 600 * 800 / 4) << "the pieces' parts, joined to fewer, and not the whole output";
+}
+
+TEST_F(Drawing, APulseThatAnOpaquePictureAboveItHidesIsNeitherDrawnNorShownYetOneThatShowsIs) {
+    BothWays frames;
+    // A picture that grows and shrinks is drawn as a stand-in while its size changes, and once more after that.
+    Sprite* pulse = addAt(*scene, "green.png", {240, 400});
+    Sprite* panel = raisedPanel(*scene);
+    // It grows a little every frame, to sizes it has never had; how many frames drew something.
+    int grown = 0;
+    const auto pulseFor = [&](int count) {
+        int shown = 0;
+        for (int frame = 0; frame < count; ++frame) {
+            pulse->setScale(1 + 0.002f * static_cast<float>(++grown));
+            step();
+            shown += frames.draw() > 0;
+        }
+        return shown;
+    };
+    // Seen through the panel while it is translucent, and long enough for the bars beside the game to follow.
+    panel->setOpacity(200);
+    EXPECT_EQ(pulseFor(60), 60);
+    panel->setOpacity(255);
+    pulseFor(2);
+    EXPECT_EQ(pulseFor(30), 0) << "beneath the panel's opaque middle";
+
+    // Half off the panel's edge: the part that shows pulses, the panel covers the rest.
+    pulse->setPosition({360, 400});
+    EXPECT_EQ(pulseFor(30), 30);
+    EXPECT_EQ(colorAt(372, 400, frames.part), "0f0");
+    EXPECT_EQ(colorAt(350, 400, frames.part), "840");
+    EXPECT_EQ(frames.differing, 0) << "frames that differ from a whole redraw";
 }
 
 TEST_F(Drawing, TheShowcaseDrawsEachOfItsParts) {

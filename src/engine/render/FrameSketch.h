@@ -40,12 +40,22 @@ public:
     Region changesSince(const FrameSketch& before) const;
     std::size_t drawings() const { return marks.size(); }
 
+    /// A drawing of the frame that leaves nothing of what lies beneath `box`, and which of the frame's calls to draw
+    /// or fill, counted from 0, made it.
+    struct Covering {
+        PixelRect box;
+        std::size_t call;
+    };
+    /// The frame's coverings, in the order of their calls.
+    std::vector<Covering> coverings() const;
+
 private:
     struct Mark {
         std::uint64_t print;
         PixelRect box;
         /// What of the screen it leaves nothing of; it follows from the print and the box.
         PixelRect cover;
+        std::size_t call;
         bool operator==(const Mark& other) const { return print == other.print && box == other.box; }
     };
 
@@ -56,6 +66,8 @@ private:
     /// Where the clips in force let drawing through, at most.
     PixelRect clipped;
     std::uint64_t clipPrint = 0;
+    /// The calls to draw and fill so far, counted whether they draw or not.
+    std::size_t calls = 0;
     /// Whether a clip in force has the shape of a picture.
     bool stencilled = false;
     const Covers* covers;

@@ -124,6 +124,7 @@ std::vector<PixelRect> Renderer::drawFrame() {
         at.canvas.beginPartFrame(toScreen, view, parts);
     if (director.takeNewPictures())
         pictures::decodeAhead(at.canvas.filesToRead(drawFrameOn));
+    at.canvas.coverWith(at.last.coverings());
     if (whole || !parts.empty())
         drawFrameOn(at.canvas);
     at.canvas.finishClearing();

@@ -41,6 +41,7 @@ std::vector<std::string> SdlCanvas::filesToRead(const std::function<void(Canvas&
     probed = &files;
     drawAll(*this);
     probed = nullptr;
+    calls = 0;
     shown = {screen};
     region = drawn;
     return files;
@@ -63,6 +64,8 @@ void SdlCanvas::start(const Transform& toScreen, const PixelRect& view, Region o
     screen = view;
     drawn = std::move(open);
     uncleared.clear();
+    covered.clear();
+    calls = 0;
     shown = {screen};
     region = drawn;
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -137,10 +140,30 @@ void SdlCanvas::forEachVisiblePart(const PixelRect& box, Use use) const {
             use(toSdl(part));
 }
 
+void SdlCanvas::coverWith(std::vector<FrameSketch::Covering> coverings) {
+    covered = std::move(coverings);
+}
+
+bool SdlCanvas::isHidden(const PixelRect& box, std::size_t call) const {
+    const auto later = std::ranges::upper_bound(covered, call, {}, &FrameSketch::Covering::call);
+    for (const PixelRect& part : drawn) {
+        const PixelRect piece = part.intersection(box);
+        const auto hides = [&piece](const FrameSketch::Covering& covering) {
+            return covering.box.intersection(piece) == piece;
+        };
+        if (!piece.isEmpty() && std::none_of(later, covered.end(), hides))
+            return false;
+    }
+    return true;
+}
+
 void SdlCanvas::fill(const Rect& world, Color color) {
+    const std::size_t call = calls++;
     if (probed)
         return;
     const PixelRect box = PixelRect::nearest(worldToScreen.apply(world));
+    if (isHidden(box, call))
+        return;
     clearParts(box, color.a == 255 && isUnclipped());
     if (color.a == 255)
         return forEachVisiblePart(box, [&](const SDL_Rect& part) {
@@ -170,6 +193,7 @@ void SdlCanvas::fillOpaque(const PixelRect& part, Color color) {
 }
 
 void SdlCanvas::draw(const Image& image, const Transform& toWorld, const Paint& paint) {
+    const std::size_t call = calls++;
     const Transform map = worldToScreen * toWorld;
     const Rect box = map.apply(Rect{0, 0, image.size().width, image.size().height});
     const PixelRect touched = PixelRect::around(box);
@@ -184,7 +208,7 @@ void SdlCanvas::draw(const Image& image, const Transform& toWorld, const Paint& 
 
     const bool upright = isUpright(map);
     const PixelRect snapped = PixelRect::nearest(box);
-    if (std::ranges::none_of(region, shows)) {
+    if (std::ranges::none_of(region, shows) || isHidden(touched, call)) {
         // Not drawn this time, but the cache must see it asked for as in a whole frame, so that the picture is
         // drawn the same way when it is drawn again.
         if (upright)

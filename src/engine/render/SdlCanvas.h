@@ -47,6 +47,10 @@ public:
     /// The picture files that `drawAll`, drawing a frame on this canvas, would have to read: those of the images that
     /// would show and are not yet kept at any size. Nothing is drawn.
     std::vector<std::string> filesToRead(const std::function<void(Canvas&)>& drawAll);
+    /// The frame's drawings that leave nothing of what lies beneath them, as its sketch found them: a drawing that a
+    /// later one of them covers, where this frame draws, is left out. Called after the frame begins, for its calls to
+    /// come.
+    void coverWith(std::vector<FrameSketch::Covering> coverings);
 
 private:
     /// Before a drawing within `touched` is made: clears the changed parts still to be cleared that it touches, or,
@@ -65,6 +69,8 @@ private:
     void drawWarped(const Rendition& rendition, const Transform& toScreen, const PixelRect& box, const Paint& paint);
     void setPaint(SDL_Texture* texture, const Paint& paint, bool opaque) const;
     void start(const Transform& toScreen, const PixelRect& view, Region open);
+    /// Whether what this frame draws of `box`, drawn by call `call`, a later covering hides.
+    bool isHidden(const PixelRect& box, std::size_t call) const;
     /// Calls `use` with each part of the box that the clips let through.
     template <class Use>
     void forEachVisiblePart(const PixelRect& box, Use use) const;
@@ -89,6 +95,9 @@ private:
     std::vector<PixelRect> standIns;
     /// While probing, where the files to read are noted instead of drawing.
     std::vector<std::string>* probed = nullptr;
+    std::vector<FrameSketch::Covering> covered;
+    /// The calls to draw and fill so far this frame, as the sketch counts them.
+    std::size_t calls = 0;
 };
 
 } // namespace vork

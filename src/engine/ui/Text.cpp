@@ -71,8 +71,9 @@ void Text::setArea(Size area) {
 
 void Text::layOut() {
     shown = content.empty() || look.font.empty() ? nullptr : textImage(content, look);
-    const float margins = 2 * look.padding();
-    setSize(shown ? Size{shown->size().width - margins, shown->size().height - margins} : look.area);
+    const float padding = look.padding();
+    setSize(shown ? Size{shown->size().width - 2 * padding, shown->size().height - 2 * padding} : look.area);
+    laidOut = shown ? Rect{-padding, -padding, shown->size().width, shown->size().height} : Rect{};
 }
 
 void Text::draw(Canvas& canvas, const Transform& toWorld, int opacity) const {
@@ -80,9 +81,7 @@ void Text::draw(Canvas& canvas, const Transform& toWorld, int opacity) const {
 }
 
 std::optional<Rect> Text::drawnArea() const {
-    if (!shown)
-        return Rect{};
-    return Rect{-look.padding(), -look.padding(), shown->size().width, shown->size().height};
+    return laidOut;
 }
 
 TextField::TextField() {

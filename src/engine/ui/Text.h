@@ -38,6 +38,8 @@ private:
     std::string content;
     TextStyle look;
     ImageRef shown;
+    /// Where the laid out text is drawn: past the widget by the style's padding.
+    Rect laidOut;
 };
 
 /// A touchable text that the player types into after touching it. While empty it shows its placeholder.
