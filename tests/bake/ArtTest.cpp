@@ -3,6 +3,8 @@
 #include "art/Packing.h"
 #include "script/Json.h"
 
+#include <png.h>
+
 namespace vork::bake {
 namespace {
 
@@ -65,6 +67,44 @@ TEST(Art, RigPartsAreTrimmedAndKeepTheirPlace) {
         "movements": {"hurt": {"duration": 1, "tracks": {"eye": [{"t": 0, "frame": "imp_eye_wide.png"}]}}}})")));
     EXPECT_THAT(baked(sources, "ui/imp0.plist"),
                 testing::ContainsRegex(R"(imp0.png.*imp_eye_wide.png[^/]*width="20" height="10")"));
+}
+
+/// The alpha of each pixel of a PNG file.
+std::vector<png_byte> alphasOf(const std::string& file) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_memory(&image, file.data(), file.size()) == 0)
+        return {};
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
+    png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr);
+    std::vector<png_byte> alphas;
+    for (size_t at = 3; at < pixels.size(); at += 4)
+        alphas.push_back(pixels[at]);
+    return alphas;
+}
+
+TEST(Art, APictureStoredWithAPaletteStaysOpaqueWhereverItWasDrawnOpaque) {
+    // A stage: clear sky, hills and a wash of ground in many shades, and bunting over the ground.
+    std::string flags;
+    for (int i = 0; i < 24; ++i)
+        flags += "<path d='M" + std::to_string(i * 20) + ",160 l20,0 l-10,24Z' fill='hsl(" + std::to_string(i * 37) +
+                 ",80%,60%)' stroke='#543' stroke-width='1.5'/>";
+    const Sources sources = {{"art/a.svg", R"({% picture "ui/stage.png", size=[480, 320], density=1.5 %}
+        <circle cx="240" cy="40" r="90" fill="{{ radial('#fff6c0', '#fff6c000') }}"/>
+        <path d="M0,130 Q70,96 160,126 T330,120 T480,114 V200 H0Z" fill="#8c6"/>
+        <path d="M0,150 Q240,126 480,150 V320 H0Z" fill="{{ linear('#6b4', [0.3, '#4a3'], '#273') }}"/>
+        <rect x="-20" y="150" width="520" height="12" rx="4" fill="#c96" stroke="#642" stroke-width="2"/>)" +
+                                               flags + "{% end %}"}};
+    const Plan plan = makePlan(sources);
+    ASSERT_EQ(plan.art.pictures.size(), 1u);
+    const Bitmap drawn = render(plan.art.pictures.front().drawing);
+    const std::vector<png_byte> alphas = alphasOf(baked(sources, "ui/stage.png"));
+    ASSERT_EQ(alphas.size(), drawn.pixels.size());
+    int translucent = 0;
+    for (size_t at = 0; at < alphas.size(); ++at)
+        translucent += drawn.pixels[at] >> 24 == 255 && alphas[at] < 255;
+    EXPECT_EQ(translucent, 0) << "of the opaque pixels";
 }
 
 TEST(Art, FaultsAreNamed) {

@@ -348,6 +348,37 @@ TEST_F(Drawing,
     EXPECT_LT(drawn / 40, 300 * 300 * 3 / 4) << "what the panel hides is not drawn";
 }
 
+TEST_F(Drawing, ASmallChangeReachingIntoALargeOneDrawsLittleMoreThanBothYetEveryFrameLooksAsWhenDrawnWhole) {
+    Renderer part{600, 800};
+    Renderer whole{600, 800};
+    whole.drawWholeFrames(true);
+    addAt(*scene, "red.png", {240, 400})->setScale(12);
+    // Rays turning, and a figure moving along the foot of their box, a little into it.
+    Sprite* disc = addAt(*scene, "disc.png", {240, 400});
+    disc->setScale(3);
+    Sprite* piece = addAt(*scene, "green.png", {100, 240});
+    const auto drawnIn = [&](int frames, bool moving) {
+        long long drawn = 0;
+        int differing = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            disc->setRotation(disc->rotation() + 1);
+            if (moving)
+                piece->setPosition(piece->position() + Vec2{8, 0});
+            step();
+            for (const PixelRect& box : part.drawFrame())
+                drawn += static_cast<long long>(box.width) * box.height;
+            whole.drawFrame();
+            differing += part.pixels() != whole.pixels();
+        }
+        EXPECT_EQ(differing, 0) << "frames that differ from a whole redraw";
+        return drawn / frames;
+    };
+    // Long enough for the bars beside the game to follow the scene.
+    drawnIn(60, false);
+    const long long alone = drawnIn(10, false);
+    EXPECT_LT(drawnIn(30, true), alone + 2 * 42 * 42) << "the rays' part and the figure's, old place and new";
+}
+
 TEST_F(Drawing, ManySmallChangesFarApartAreDrawnInPartYetEveryFrameLooksAsWhenDrawnWhole) {
     BothWays frames;
     addAt(*scene, "green.png", {240, 400})->setScale(12);

@@ -38,6 +38,11 @@ struct Cover {
     std::size_t now;
 };
 
+/// Two overlapping changes whose box around both would take in no more than this are joined, however small they are.
+constexpr long long kLeastCutWaste = 64 * 64;
+/// Cutting changes apart makes more of them: joining them stops cutting after this many steps for each.
+constexpr std::size_t kMostCuttingSteps = 16;
+
 /// Cutting a change stops at this many pieces: beyond it the rest is drawn though covered.
 constexpr std::size_t kMostPieces = 16;
 
@@ -101,6 +106,35 @@ bool worthJoining(const PixelRect& a, const PixelRect& b) {
         return false;
     const PixelRect both = a.intersection(b);
     return !both.isEmpty() || areaOf(a.united(b)) == areaOf(a) + areaOf(b);
+}
+
+/// `joined`, or with `cutting` false, overlapping boxes always joined, so that each join leaves one box fewer.
+Region joinedOrCut(std::vector<PixelRect> boxes, bool cutting) {
+    Region result;
+    std::size_t steps = kMostCuttingSteps * (boxes.size() + 1);
+    while (!boxes.empty()) {
+        cutting = cutting && --steps > 0;
+        const PixelRect box = boxes.back();
+        boxes.pop_back();
+        const auto near = std::ranges::find_if(result, [&](const PixelRect& kept) { return worthJoining(kept, box); });
+        if (near == result.end()) {
+            result.push_back(box);
+            continue;
+        }
+        const PixelRect kept = *near;
+        const PixelRect around = kept.united(box);
+        const long long waste = areaOf(around) - areaOf(kept) - areaOf(box) + areaOf(kept.intersection(box));
+        if (!cutting || waste <= std::max(std::min(areaOf(kept), areaOf(box)), kLeastCutWaste)) {
+            // Joining may make the box reach others already kept, so it is looked at again.
+            result.erase(near);
+            boxes.push_back(around);
+        } else {
+            // A small change that reaches into a large one, as a figure's edge into turning rays, would make their
+            // box take in much that neither holds: only what of it lies outside the other is kept.
+            addOutside(box, kept, boxes);
+        }
+    }
+    return result;
 }
 
 } // namespace
@@ -221,18 +255,7 @@ Region FrameSketch::changesSince(const FrameSketch& before) const {
 }
 
 Region joined(std::vector<PixelRect> boxes) {
-    Region result;
-    for (PixelRect box : boxes) {
-        // Joining may make the box reach others already kept, so look again until none is near.
-        for (auto near = std::ranges::find_if(result, [&](const PixelRect& kept) { return worthJoining(kept, box); });
-             near != result.end();
-             near = std::ranges::find_if(result, [&](const PixelRect& kept) { return worthJoining(kept, box); })) {
-            box = box.united(*near);
-            result.erase(near);
-        }
-        result.push_back(box);
-    }
-    return result;
+    return joinedOrCut(std::move(boxes), true);
 }
 
 long long areaOf(const Region& region) {
@@ -258,7 +281,7 @@ Region fewest(Region region, std::size_t most) {
                 }
         region[first] = region[first].united(region[second]);
         region.erase(region.begin() + static_cast<std::ptrdiff_t>(second));
-        region = joined(std::move(region));
+        region = joinedOrCut(std::move(region), false);
     }
     return region;
 }

@@ -74,8 +74,9 @@ private:
     std::vector<Mark> marks;
 };
 
-/// Rectangles that do not overlap and cover the same pixels as `boxes`, and perhaps a few more: overlapping ones, and
-/// touching ones that the box around both fills, are joined into that box.
+/// Rectangles that do not overlap and cover the same pixels as `boxes`, and perhaps a few more: overlapping ones whose
+/// box around both takes in no more pixels that neither holds than the smaller holds, and touching ones that the box
+/// around both fills, are joined into that box; of two others that overlap, one keeps only what lies outside the other.
 Region joined(std::vector<PixelRect> boxes);
 /// At most `most` rectangles that do not overlap and cover the pixels of `region`, and a few more: those that waste
 /// the fewest pixels are joined into the box around them.

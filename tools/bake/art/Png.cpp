@@ -37,6 +37,32 @@ Colours straightened(const Bitmap& bitmap) {
     return colours;
 }
 
+/// The quantiser may give a colour that stands mostly for opaque pixels an alpha of 254, and its dithering may take a
+/// translucent colour for an opaque pixel. Neither shows, but either leaves the picture translucent there, so that
+/// whatever lies beneath would be drawn for nothing: such colours are made opaque, and an opaque pixel takes the
+/// nearest opaque colour.
+constexpr png_byte kAlmostOpaque = 254;
+
+int distance(const liq_color& one, const liq_color& other) {
+    const auto apart = [](png_byte a, png_byte b) { return (int(a) - int(b)) * (int(a) - int(b)); };
+    return apart(one.r, other.r) + apart(one.g, other.g) + apart(one.b, other.b);
+}
+
+void keepOpaque(const Colours& colours, Indexed& indexed) {
+    Colours& palette = indexed.palette;
+    std::vector<png_byte> opaque;
+    for (size_t entry = 0; entry < palette.size(); ++entry) {
+        if (palette[entry].a >= kAlmostOpaque)
+            palette[entry].a = 255;
+        if (palette[entry].a == 255)
+            opaque.push_back(png_byte(entry));
+    }
+    for (size_t at = 0; at < colours.size(); ++at)
+        if (colours[at].a == 255 && palette[indexed.indices[at]].a < 255 && !opaque.empty())
+            indexed.indices[at] = *std::ranges::min_element(
+                opaque, {}, [&](png_byte entry) { return distance(palette[entry], colours[at]); });
+}
+
 std::optional<Indexed> withPalette(const Colours& colours, int width, int height) {
     const std::unique_ptr<liq_attr, void (*)(liq_attr*)> settings(liq_attr_create(), liq_attr_destroy);
     liq_set_quality(settings.get(), kLowestPaletteQuality, 100);
@@ -52,6 +78,7 @@ std::optional<Indexed> withPalette(const Colours& colours, int width, int height
     const liq_palette* palette = liq_get_palette(result);
     indexed.palette.assign(palette->entries, palette->entries + palette->count);
     liq_result_destroy(result);
+    keepOpaque(colours, indexed);
     return indexed;
 }
 
