@@ -303,6 +303,43 @@ TEST_F(Drawing, OfAChangePartlyBeneathTheOpaqueMiddleOfAPictureOnlyWhatShowsIsDr
     EXPECT_EQ(frames.differing, 0) << "frames that differ from a whole redraw";
 }
 
+TEST_F(Drawing, AChangeBesideTheMiddleOfAPanelsSideIsNeitherDrawnNorShownWhereThePanelIsOpaqueThereYetItShowsPastIt) {
+    BothWays frames;
+    // Small, as the last limb of a hero who stands at the side of the screen that a dialog covers.
+    Sprite* mover = addAt(*scene, "blue.png");
+    mover->setScale(0.25f);
+    raisedPanel(*scene);
+    // The panel spans 120 to 360 across; only its corners are rounded, and they are far from its middle row.
+    struct Place {
+        const char* where;
+        float x;
+        int framesShown;
+    };
+    const Place places[] = {
+        {"just inside the left edge", 128, 0},
+        {"just inside the right edge", 352, 0},
+        {"half past the left edge", 120, 20},
+    };
+    // Long enough for the bars beside the game to follow the scene.
+    for (int frame = 0; frame < 60; ++frame) {
+        step();
+        frames.draw();
+    }
+    for (const Place& place : places) {
+        mover->setPosition({place.x, 390});
+        step();
+        frames.draw();
+        int shown = 0;
+        for (int frame = 0; frame < 20; ++frame) {
+            mover->setPosition({place.x, 391 + static_cast<float>(frame)});
+            step();
+            shown += frames.draw() > 0;
+        }
+        EXPECT_EQ(shown, place.framesShown) << place.where;
+    }
+    EXPECT_EQ(frames.differing, 0) << "frames that differ from a whole redraw";
+}
+
 TEST_F(Drawing, ARoundPictureThatTurnsIsDrawnWithinItsCircleYetEveryFrameLooksAsWhenDrawnWhole) {
     BothWays frames;
     addAt(*scene, "red.png", {240, 400})->setScale(12);

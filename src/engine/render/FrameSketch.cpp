@@ -38,6 +38,14 @@ struct Cover {
     std::size_t now;
 };
 
+/// Calls `use` with each rectangle of the cross that is not empty.
+template <class Use>
+void forEachBox(const OpaqueCross& cross, Use use) {
+    for (const PixelRect& box : {cross.across, cross.upAndDown})
+        if (!box.isEmpty())
+            use(box);
+}
+
 /// Cutting a change stops at this many pieces: beyond it the rest is drawn though covered.
 constexpr std::size_t kMostPieces = 16;
 
@@ -105,11 +113,11 @@ bool worthJoining(const PixelRect& a, const PixelRect& b) {
 
 } // namespace
 
-void FrameSketch::note(std::uint64_t print, const PixelRect& box, const PixelRect& cover) {
+void FrameSketch::note(std::uint64_t print, const PixelRect& box, const OpaqueCross& cover) {
     const PixelRect shown = box.intersection(clipped);
     if (!shown.isEmpty())
-        marks.push_back(
-            {hashOf(print, clipPrint), shown, stencilled ? PixelRect{} : cover.intersection(clipped), calls - 1});
+        marks.push_back({hashOf(print, clipPrint), shown, stencilled ? OpaqueCross{} : cover.movedWithin(0, 0, clipped),
+                         calls - 1});
 }
 
 /// The box around where a turned image, mapped onto the screen by `map`, can colour a pixel: within its reach of its
@@ -144,14 +152,14 @@ void FrameSketch::draw(const Image& image, const Transform& toWorld, const Paint
     note(print, touched,
          copied && covers && box.width >= kSmallestCover && box.height >= kSmallestCover
              ? covers->coverOf(image, box.size(), PixelRect::nearest(box))
-             : PixelRect{});
+             : OpaqueCross{});
 }
 
 void FrameSketch::fill(const Rect& world, Color color) {
     ++calls;
     const PixelRect box = PixelRect::nearest(worldToScreen.apply(world));
     note(hashOf(box.x, box.y, box.width, box.height, color.r, color.g, color.b, color.a), box,
-         color.a == 255 ? box : PixelRect{});
+         {color.a == 255 ? box : PixelRect{}, {}});
 }
 
 void FrameSketch::setClips(const std::vector<Clip>& clips) {
@@ -173,8 +181,7 @@ void FrameSketch::setClips(const std::vector<Clip>& clips) {
 std::vector<FrameSketch::Covering> FrameSketch::coverings() const {
     std::vector<Covering> found;
     for (const Mark& mark : marks)
-        if (!mark.cover.isEmpty())
-            found.push_back({mark.cover, mark.call});
+        forEachBox(mark.cover, [&](const PixelRect& box) { found.push_back({box, mark.call}); });
     return found;
 }
 
@@ -198,8 +205,7 @@ Region FrameSketch::changesSince(const FrameSketch& before) const {
     };
     while (i < old.size() && j < now.size()) {
         if (old[i] == now[j]) {
-            if (!now[j].cover.isEmpty())
-                coverings.push_back({now[j].cover, i, j});
+            forEachBox(now[j].cover, [&](const PixelRect& box) { coverings.push_back({box, i, j}); });
             ++i;
             ++j;
         } else if (const std::size_t k = lookFor(old[i], now, j + 1); k < now.size()) {

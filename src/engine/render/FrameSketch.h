@@ -10,9 +10,9 @@ namespace vork {
 class Covers {
 public:
     virtual ~Covers() = default;
-    /// The part of `box`, on the screen, that the image drawn upright to fill it at the size `shown` covers whole,
+    /// The parts of `box`, on the screen, that the image drawn upright to fill it at the size `shown` covers whole,
     /// drawn as it is and unclipped; empty when none or not known.
-    virtual PixelRect coverOf(const Image& image, Size shown, const PixelRect& box) const = 0;
+    virtual OpaqueCross coverOf(const Image& image, Size shown, const PixelRect& box) const = 0;
     /// How far from its middle, in its own units, the image can colour a pixel when it is sampled, whatever its turn;
     /// 0 when not known.
     virtual float reachOf(const Image& image) const = 0;
@@ -54,12 +54,12 @@ private:
         std::uint64_t print;
         PixelRect box;
         /// What of the screen it leaves nothing of; it follows from the print and the box.
-        PixelRect cover;
+        OpaqueCross cover;
         std::size_t call;
         bool operator==(const Mark& other) const { return print == other.print && box == other.box; }
     };
 
-    void note(std::uint64_t print, const PixelRect& box, const PixelRect& cover = {});
+    void note(std::uint64_t print, const PixelRect& box, const OpaqueCross& cover = {});
 
     Transform worldToScreen;
     PixelRect screen;
