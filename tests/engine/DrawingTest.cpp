@@ -192,6 +192,13 @@ TEST_F(Drawing, WhereAPictureWithoutTransparencyIsDrawnFirstAFrameDrawnInPartSti
     ground->setBlend(Blend::Additive);
     crossGround("the ground added");
     ground->setBlend(Blend::Normal);
+    // Of a ground with rounded corners, only the middle leaves nothing of what was there before.
+    ground->setVisible(false);
+    Sprite* rounded = addAt(*scene, "ui/frame.png", ground->position());
+    rounded->setScale(4);
+    rounded->setLocalZ(-1);
+    crossGround("the ground's corners rounded");
+    rounded->removeFromParent();
     ground->removeFromParent();
     auto* window = scene->add<ui::Panel>(Size{100, 100});
     window->setClipping(true);

@@ -53,9 +53,8 @@ long long areaOf(const PixelRect& box) {
     return static_cast<long long>(box.width) * box.height;
 }
 
-/// Adds what of `box` lies outside `cover`, as up to four rectangles that do not overlap: the bands above and below
-/// the cover, across the box, and the parts beside it, between them. A panel in the middle of a large change leaves a
-/// frame around it.
+} // namespace
+
 void addOutside(const PixelRect& box, const PixelRect& cover, std::vector<PixelRect>& into) {
     const PixelRect under = box.intersection(cover);
     if (under.isEmpty()) {
@@ -75,6 +74,8 @@ void addOutside(const PixelRect& box, const PixelRect& cover, std::vector<PixelR
     keep({box.x, under.y, under.x - box.x, under.height});
     keep({underRight, under.y, right - underRight, under.height});
 }
+
+namespace {
 
 /// The boxes of the changes that can show on the screen: what of one a later drawing covers, in both frames, shows in
 /// neither.

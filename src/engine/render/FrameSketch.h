@@ -74,6 +74,10 @@ private:
     std::vector<Mark> marks;
 };
 
+/// Adds what of `box` lies outside `cover`, as up to four rectangles that do not overlap: the bands above and below
+/// the cover, across the box, and the parts beside it, between them. A panel in the middle of a large change leaves a
+/// frame around it.
+void addOutside(const PixelRect& box, const PixelRect& cover, std::vector<PixelRect>& into);
 /// Rectangles that do not overlap and cover the same pixels as `boxes`, and perhaps a few more: overlapping ones, and
 /// touching ones that the box around both fills, are joined into that box.
 Region joined(std::vector<PixelRect> boxes);

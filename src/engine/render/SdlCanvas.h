@@ -53,9 +53,9 @@ public:
     void coverWith(std::vector<FrameSketch::Covering> coverings);
 
 private:
-    /// Before a drawing within `touched` is made: clears the changed parts still to be cleared that it touches, or,
-    /// when it `overwrites` every pixel of its box, only notes that what it covers needs no clearing.
-    void clearParts(const PixelRect& touched, bool overwrites);
+    /// Before a drawing within `touched` is made: clears the changed parts still to be cleared that it touches, but
+    /// for what of them it `overwrites`, every pixel, which only needs no clearing any more.
+    void clearParts(const PixelRect& touched, const OpaqueCross& overwritten);
     bool isUnclipped() const { return shown.size() == 1 && shown.front() == screen; }
     void copy(SDL_Texture* texture, const PixelRect& box);
     /// An upright copy laid straight onto the surface.
