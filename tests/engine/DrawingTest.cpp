@@ -447,6 +447,39 @@ TEST_F(Drawing, APulseThatAnOpaquePictureAboveItHidesIsNeitherDrawnNorShownYetOn
     EXPECT_EQ(frames.differing, 0) << "frames that differ from a whole redraw";
 }
 
+TEST_F(Drawing,
+       OfAPulseHalfBeneathTheOpaqueMiddleOfAPanelOnlyTheHalfThatShowsIsDrawnYetEveryFrameLooksAsWhenDrawnWhole) {
+    BothWays frames;
+    addAt(*scene, "red.png", {240, 400})->setScale(12);
+    // Across the panel's right edge, at the middle of its height.
+    Sprite* pulse = addAt(*scene, "green.png", {360, 400});
+    raisedPanel(*scene);
+    int grown = 0;
+    // How many pixels the frames drew on average, the last `counted` of them; it grows for `growing` frames first.
+    const auto pulseFor = [&](int growing, int counted) {
+        long long drawn = 0;
+        for (int frame = 0; frame < counted; ++frame) {
+            if (frame < growing)
+                pulse->setScale(1 + 0.002f * static_cast<float>(++grown));
+            step();
+            drawn += frames.draw();
+        }
+        return drawn / counted;
+    };
+    // Long enough for the bars beside the game to follow the scene.
+    pulseFor(60, 60);
+    // It grows from 45 to 47 pixels square, and is drawn a pixel more around for the filtering.
+    const long long beneath = pulseFor(30, 30);
+    EXPECT_GT(beneath, 23 * 45);
+    EXPECT_LT(beneath, 49 * 49 * 3 / 4) << "what lies beneath the panel is not drawn";
+    // Raised above the panel, it is drawn whole once more as it is meant to look after it stops growing, at 48
+    // pixels square.
+    pulse->setLocalZ(2);
+    pulseFor(10, 10);
+    EXPECT_EQ(pulseFor(0, 1), 48 * 48);
+    EXPECT_EQ(frames.differing, 0) << "frames that differ from a whole redraw";
+}
+
 TEST_F(Drawing, TheShowcaseDrawsEachOfItsParts) {
     show(makeShowcase());
     step(15);

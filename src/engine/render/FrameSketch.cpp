@@ -186,7 +186,7 @@ std::vector<FrameSketch::Covering> FrameSketch::coverings() const {
     return found;
 }
 
-Region FrameSketch::changesSince(const FrameSketch& before) const {
+Region FrameSketch::changesSince(const FrameSketch& before, const std::vector<StandIn>& standIns) const {
     // Any pairing that keeps the order of both frames will do: a pixel outside every unpaired drawing's box is
     // covered by paired drawings alone, which are equal and come in the same order.
     std::vector<Change> changes;
@@ -224,6 +224,13 @@ Region FrameSketch::changesSince(const FrameSketch& before) const {
         changedOld(i);
     for (; j < now.size(); ++j)
         changedNow(j);
+    // A stand-in is drawn again where the drawings that cover it, the same in both frames, leave it showing. One
+    // that the sketch did not note is drawn again whole.
+    for (const StandIn& standIn : standIns) {
+        const auto drawn = std::ranges::lower_bound(old, standIn.call, {}, &Mark::call);
+        const bool noted = drawn != old.end() && drawn->call == standIn.call;
+        changes.push_back({standIn.box, noted ? static_cast<std::size_t>(drawn - old.begin()) : old.size(), true});
+    }
     return joined(shownOf(changes, coverings, screen));
 }
 

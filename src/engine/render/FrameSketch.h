@@ -18,6 +18,13 @@ public:
     virtual float reachOf(const Image& image) const = 0;
 };
 
+/// A picture that a frame drew as a stand-in, because its size on the screen was still changing: its box, and which
+/// of the frame's calls to draw or fill, counted from 0, drew it. The next frame draws it again as it is meant to look.
+struct StandIn {
+    PixelRect box;
+    std::size_t call;
+};
+
 /// What one frame draws, as a fingerprint and a box on the screen for each picture and fill, in drawing order. Two
 /// sketches tell which parts of the screen can have changed between their frames: every pixel outside those parts
 /// is covered by the same drawings, in the same order, with the same clips.
@@ -36,8 +43,9 @@ public:
     void fill(const Rect& world, Color color) override;
     void setClips(const std::vector<Clip>& clips) override;
 
-    /// The parts of the screen that can differ from the frame of `before`, as rectangles that do not overlap.
-    Region changesSince(const FrameSketch& before) const;
+    /// The parts of the screen that can differ from the frame of `before`, as rectangles that do not overlap, with
+    /// those of the stand-ins that `before` drew, where they show.
+    Region changesSince(const FrameSketch& before, const std::vector<StandIn>& standIns = {}) const;
     std::size_t drawings() const { return marks.size(); }
 
     /// A drawing of the frame that leaves nothing of what lies beneath `box`, and which of the frame's calls to draw

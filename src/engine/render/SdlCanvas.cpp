@@ -236,7 +236,7 @@ void SdlCanvas::draw(const Image& image, const Transform& toWorld, const Paint& 
         return;
     }
     if (upright)
-        standIns.push_back(touched);
+        standIns.push_back({touched, call});
     const Rendition& scalable = cache.scalable(image, std::max(std::hypot(map.a, map.b), std::hypot(map.c, map.d)));
     const Transform toScreen = map * renditionToImage(scalable, image.size());
     clearParts(touched, {});

@@ -32,9 +32,9 @@ public:
 
     /// Whether the output keeps its pixels from one frame to the next, so that a frame can be drawn in part.
     bool keepsPixels() const { return !accelerated; }
-    /// The boxes of this frame's pictures that were drawn as a stand-in, because their size on the screen was still
-    /// changing: the next frame draws them as they are meant to look, whether they have changed then or not.
-    std::vector<PixelRect> takeStandIns() { return std::exchange(standIns, {}); }
+    /// This frame's pictures that were drawn as a stand-in, because their size on the screen was still changing: the
+    /// next frame draws them as they are meant to look where they show, whether they have changed then or not.
+    std::vector<StandIn> takeStandIns() { return std::exchange(standIns, {}); }
 
     void draw(const Image& image, const Transform& toWorld, const Paint& paint) override;
     void fill(const Rect& world, Color color) override;
@@ -92,7 +92,7 @@ private:
     /// Where the clips let drawing through on the whole view, and within what is drawn.
     Region shown;
     Region region;
-    std::vector<PixelRect> standIns;
+    std::vector<StandIn> standIns;
     /// While probing, where the files to read are noted instead of drawing.
     std::vector<std::string>* probed = nullptr;
     std::vector<FrameSketch::Covering> covered;
