@@ -192,6 +192,13 @@ TEST_F(Drawing, WhereAPictureWithoutTransparencyIsDrawnFirstAFrameDrawnInPartSti
     ground->setBlend(Blend::Additive);
     crossGround("the ground added");
     ground->setBlend(Blend::Normal);
+    // Of a ground with rounded corners, only the middle leaves nothing of what was there before.
+    ground->setVisible(false);
+    Sprite* rounded = addAt(*scene, "ui/frame.png", ground->position());
+    rounded->setScale(4);
+    rounded->setLocalZ(-1);
+    crossGround("the ground's corners rounded");
+    rounded->removeFromParent();
     ground->removeFromParent();
     auto* window = scene->add<ui::Panel>(Size{100, 100});
     window->setClipping(true);
@@ -300,6 +307,43 @@ TEST_F(Drawing, OfAChangePartlyBeneathTheOpaqueMiddleOfAPictureOnlyWhatShowsIsDr
     EXPECT_LT(alongTheSide, kBoth * 3 / 4);
     moveAlong({180, 379}, {0, 1}, 1);
     EXPECT_EQ(moveAlong({180, 380}, {0, 1}, 20), 0) << "wholly beneath the middle";
+    EXPECT_EQ(frames.differing, 0) << "frames that differ from a whole redraw";
+}
+
+TEST_F(Drawing, AChangeBesideTheMiddleOfAPanelsSideIsNeitherDrawnNorShownWhereThePanelIsOpaqueThereYetItShowsPastIt) {
+    BothWays frames;
+    // Small, as the last limb of a hero who stands at the side of the screen that a dialog covers.
+    Sprite* mover = addAt(*scene, "blue.png");
+    mover->setScale(0.25f);
+    raisedPanel(*scene);
+    // The panel spans 120 to 360 across; only its corners are rounded, and they are far from its middle row.
+    struct Place {
+        const char* where;
+        float x;
+        int framesShown;
+    };
+    const Place places[] = {
+        {"just inside the left edge", 128, 0},
+        {"just inside the right edge", 352, 0},
+        {"half past the left edge", 120, 20},
+    };
+    // Long enough for the bars beside the game to follow the scene.
+    for (int frame = 0; frame < 60; ++frame) {
+        step();
+        frames.draw();
+    }
+    for (const Place& place : places) {
+        mover->setPosition({place.x, 390});
+        step();
+        frames.draw();
+        int shown = 0;
+        for (int frame = 0; frame < 20; ++frame) {
+            mover->setPosition({place.x, 391 + static_cast<float>(frame)});
+            step();
+            shown += frames.draw() > 0;
+        }
+        EXPECT_EQ(shown, place.framesShown) << place.where;
+    }
     EXPECT_EQ(frames.differing, 0) << "frames that differ from a whole redraw";
 }
 
@@ -431,6 +475,39 @@ TEST_F(Drawing, APulseThatAnOpaquePictureAboveItHidesIsNeitherDrawnNorShownYetOn
     EXPECT_EQ(pulseFor(30), 30);
     EXPECT_EQ(colorAt(372, 400, frames.part), "0f0");
     EXPECT_EQ(colorAt(350, 400, frames.part), "840");
+    EXPECT_EQ(frames.differing, 0) << "frames that differ from a whole redraw";
+}
+
+TEST_F(Drawing,
+       OfAPulseHalfBeneathTheOpaqueMiddleOfAPanelOnlyTheHalfThatShowsIsDrawnYetEveryFrameLooksAsWhenDrawnWhole) {
+    BothWays frames;
+    addAt(*scene, "red.png", {240, 400})->setScale(12);
+    // Across the panel's right edge, at the middle of its height.
+    Sprite* pulse = addAt(*scene, "green.png", {360, 400});
+    raisedPanel(*scene);
+    int grown = 0;
+    // How many pixels the frames drew on average, the last `counted` of them; it grows for `growing` frames first.
+    const auto pulseFor = [&](int growing, int counted) {
+        long long drawn = 0;
+        for (int frame = 0; frame < counted; ++frame) {
+            if (frame < growing)
+                pulse->setScale(1 + 0.002f * static_cast<float>(++grown));
+            step();
+            drawn += frames.draw();
+        }
+        return drawn / counted;
+    };
+    // Long enough for the bars beside the game to follow the scene.
+    pulseFor(60, 60);
+    // It grows from 45 to 47 pixels square, and is drawn a pixel more around for the filtering.
+    const long long beneath = pulseFor(30, 30);
+    EXPECT_GT(beneath, 23 * 45);
+    EXPECT_LT(beneath, 49 * 49 * 3 / 4) << "what lies beneath the panel is not drawn";
+    // Raised above the panel, it is drawn whole once more as it is meant to look after it stops growing, at 48
+    // pixels square.
+    pulse->setLocalZ(2);
+    pulseFor(10, 10);
+    EXPECT_EQ(pulseFor(0, 1), 48 * 48);
     EXPECT_EQ(frames.differing, 0) << "frames that differ from a whole redraw";
 }
 

@@ -361,6 +361,14 @@ PixelRect PixelRect::united(const PixelRect& other) const {
             std::max(y + height, other.y + other.height) - top};
 }
 
+OpaqueCross OpaqueCross::movedWithin(int x, int y, const PixelRect& box) const {
+    const auto moved = [&](const PixelRect& rect) {
+        return rect.isEmpty() ? PixelRect{}
+                              : PixelRect{rect.x + x, rect.y + y, rect.width, rect.height}.intersection(box);
+    };
+    return {moved(across), moved(upAndDown)};
+}
+
 Pixel premultiplied(std::uint32_t straight) {
     const std::uint32_t alpha = straight >> 24;
     return alpha == 255 ? straight : (scaled(straight, alpha + 1) & ~kAlpha) | alpha << 24;

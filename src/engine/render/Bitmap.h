@@ -31,6 +31,18 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
+/// What of a picture leaves nothing of what lies below it, inside rounded or ragged edges: two rectangles without a
+/// transparent pixel, which may overlap. One runs across as far as the middle row is opaque, between the corners; the
+/// other runs further up and down, cut in from either side past them. Either may be empty.
+struct OpaqueCross {
+    PixelRect across;
+    PixelRect upAndDown;
+
+    bool isEmpty() const { return across.isEmpty() && upAndDown.isEmpty(); }
+    /// Moved by (x, y) and cut to `box`.
+    OpaqueCross movedWithin(int x, int y, const PixelRect& box) const;
+};
+
 /// Pixels in memory, top row first.
 struct Bitmap {
     Bitmap() = default;

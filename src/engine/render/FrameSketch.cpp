@@ -43,6 +43,14 @@ constexpr long long kLeastCutWaste = 64 * 64;
 /// Cutting changes apart makes more of them: joining them stops cutting after this many steps for each.
 constexpr std::size_t kMostCuttingSteps = 16;
 
+/// Calls `use` with each rectangle of the cross that is not empty.
+template <class Use>
+void forEachBox(const OpaqueCross& cross, Use use) {
+    for (const PixelRect& box : {cross.across, cross.upAndDown})
+        if (!box.isEmpty())
+            use(box);
+}
+
 /// Cutting a change stops at this many pieces: beyond it the rest is drawn though covered.
 constexpr std::size_t kMostPieces = 16;
 
@@ -50,9 +58,8 @@ long long areaOf(const PixelRect& box) {
     return static_cast<long long>(box.width) * box.height;
 }
 
-/// Adds what of `box` lies outside `cover`, as up to four rectangles that do not overlap: the bands above and below
-/// the cover, across the box, and the parts beside it, between them. A panel in the middle of a large change leaves a
-/// frame around it.
+} // namespace
+
 void addOutside(const PixelRect& box, const PixelRect& cover, std::vector<PixelRect>& into) {
     const PixelRect under = box.intersection(cover);
     if (under.isEmpty()) {
@@ -72,6 +79,8 @@ void addOutside(const PixelRect& box, const PixelRect& cover, std::vector<PixelR
     keep({box.x, under.y, under.x - box.x, under.height});
     keep({underRight, under.y, right - underRight, under.height});
 }
+
+namespace {
 
 /// The boxes of the changes that can show on the screen: what of one a later drawing covers, in both frames, shows in
 /// neither.
@@ -139,11 +148,11 @@ Region joinedOrCut(std::vector<PixelRect> boxes, bool cutting) {
 
 } // namespace
 
-void FrameSketch::note(std::uint64_t print, const PixelRect& box, const PixelRect& cover) {
+void FrameSketch::note(std::uint64_t print, const PixelRect& box, const OpaqueCross& cover) {
     const PixelRect shown = box.intersection(clipped);
     if (!shown.isEmpty())
-        marks.push_back(
-            {hashOf(print, clipPrint), shown, stencilled ? PixelRect{} : cover.intersection(clipped), calls - 1});
+        marks.push_back({hashOf(print, clipPrint), shown, stencilled ? OpaqueCross{} : cover.movedWithin(0, 0, clipped),
+                         calls - 1});
 }
 
 /// The box around where a turned image, mapped onto the screen by `map`, can colour a pixel: within its reach of its
@@ -178,14 +187,14 @@ void FrameSketch::draw(const Image& image, const Transform& toWorld, const Paint
     note(print, touched,
          copied && covers && box.width >= kSmallestCover && box.height >= kSmallestCover
              ? covers->coverOf(image, box.size(), PixelRect::nearest(box))
-             : PixelRect{});
+             : OpaqueCross{});
 }
 
 void FrameSketch::fill(const Rect& world, Color color) {
     ++calls;
     const PixelRect box = PixelRect::nearest(worldToScreen.apply(world));
     note(hashOf(box.x, box.y, box.width, box.height, color.r, color.g, color.b, color.a), box,
-         color.a == 255 ? box : PixelRect{});
+         {color.a == 255 ? box : PixelRect{}, {}});
 }
 
 void FrameSketch::setClips(const std::vector<Clip>& clips) {
@@ -207,12 +216,11 @@ void FrameSketch::setClips(const std::vector<Clip>& clips) {
 std::vector<FrameSketch::Covering> FrameSketch::coverings() const {
     std::vector<Covering> found;
     for (const Mark& mark : marks)
-        if (!mark.cover.isEmpty())
-            found.push_back({mark.cover, mark.call});
+        forEachBox(mark.cover, [&](const PixelRect& box) { found.push_back({box, mark.call}); });
     return found;
 }
 
-Region FrameSketch::changesSince(const FrameSketch& before) const {
+Region FrameSketch::changesSince(const FrameSketch& before, const std::vector<StandIn>& standIns) const {
     // Any pairing that keeps the order of both frames will do: a pixel outside every unpaired drawing's box is
     // covered by paired drawings alone, which are equal and come in the same order.
     std::vector<Change> changes;
@@ -232,8 +240,7 @@ Region FrameSketch::changesSince(const FrameSketch& before) const {
     };
     while (i < old.size() && j < now.size()) {
         if (old[i] == now[j]) {
-            if (!now[j].cover.isEmpty())
-                coverings.push_back({now[j].cover, i, j});
+            forEachBox(now[j].cover, [&](const PixelRect& box) { coverings.push_back({box, i, j}); });
             ++i;
             ++j;
         } else if (const std::size_t k = lookFor(old[i], now, j + 1); k < now.size()) {
@@ -251,6 +258,13 @@ Region FrameSketch::changesSince(const FrameSketch& before) const {
         changedOld(i);
     for (; j < now.size(); ++j)
         changedNow(j);
+    // A stand-in is drawn again where the drawings that cover it, the same in both frames, leave it showing. One
+    // that the sketch did not note is drawn again whole.
+    for (const StandIn& standIn : standIns) {
+        const auto drawn = std::ranges::lower_bound(old, standIn.call, {}, &Mark::call);
+        const bool noted = drawn != old.end() && drawn->call == standIn.call;
+        changes.push_back({standIn.box, noted ? static_cast<std::size_t>(drawn - old.begin()) : old.size(), true});
+    }
     return joined(shownOf(changes, coverings, screen));
 }
 

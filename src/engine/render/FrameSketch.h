@@ -10,12 +10,19 @@ namespace vork {
 class Covers {
 public:
     virtual ~Covers() = default;
-    /// The part of `box`, on the screen, that the image drawn upright to fill it at the size `shown` covers whole,
+    /// The parts of `box`, on the screen, that the image drawn upright to fill it at the size `shown` covers whole,
     /// drawn as it is and unclipped; empty when none or not known.
-    virtual PixelRect coverOf(const Image& image, Size shown, const PixelRect& box) const = 0;
+    virtual OpaqueCross coverOf(const Image& image, Size shown, const PixelRect& box) const = 0;
     /// How far from its middle, in its own units, the image can colour a pixel when it is sampled, whatever its turn;
     /// 0 when not known.
     virtual float reachOf(const Image& image) const = 0;
+};
+
+/// A picture that a frame drew as a stand-in, because its size on the screen was still changing: its box, and which
+/// of the frame's calls to draw or fill, counted from 0, drew it. The next frame draws it again as it is meant to look.
+struct StandIn {
+    PixelRect box;
+    std::size_t call;
 };
 
 /// What one frame draws, as a fingerprint and a box on the screen for each picture and fill, in drawing order. Two
@@ -36,8 +43,9 @@ public:
     void fill(const Rect& world, Color color) override;
     void setClips(const std::vector<Clip>& clips) override;
 
-    /// The parts of the screen that can differ from the frame of `before`, as rectangles that do not overlap.
-    Region changesSince(const FrameSketch& before) const;
+    /// The parts of the screen that can differ from the frame of `before`, as rectangles that do not overlap, with
+    /// those of the stand-ins that `before` drew, where they show.
+    Region changesSince(const FrameSketch& before, const std::vector<StandIn>& standIns = {}) const;
     std::size_t drawings() const { return marks.size(); }
 
     /// A drawing of the frame that leaves nothing of what lies beneath `box`, and which of the frame's calls to draw
@@ -54,12 +62,12 @@ private:
         std::uint64_t print;
         PixelRect box;
         /// What of the screen it leaves nothing of; it follows from the print and the box.
-        PixelRect cover;
+        OpaqueCross cover;
         std::size_t call;
         bool operator==(const Mark& other) const { return print == other.print && box == other.box; }
     };
 
-    void note(std::uint64_t print, const PixelRect& box, const PixelRect& cover = {});
+    void note(std::uint64_t print, const PixelRect& box, const OpaqueCross& cover = {});
 
     Transform worldToScreen;
     PixelRect screen;
@@ -74,6 +82,10 @@ private:
     std::vector<Mark> marks;
 };
 
+/// Adds what of `box` lies outside `cover`, as up to four rectangles that do not overlap: the bands above and below
+/// the cover, across the box, and the parts beside it, between them. A panel in the middle of a large change leaves a
+/// frame around it.
+void addOutside(const PixelRect& box, const PixelRect& cover, std::vector<PixelRect>& into);
 /// Rectangles that do not overlap and cover the same pixels as `boxes`, and perhaps a few more: overlapping ones whose
 /// box around both takes in no more pixels that neither holds than the smaller holds, and touching ones that the box
 /// around both fills, are joined into that box; of two others that overlap, one keeps only what lies outside the other.

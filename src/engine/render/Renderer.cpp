@@ -73,7 +73,7 @@ struct Renderer::State {
     /// What the last frame drew, on an output of that size.
     FrameSketch last;
     PixelRect lastOutput;
-    std::vector<PixelRect> standIns;
+    std::vector<StandIn> standIns;
     bool wholeNext = true;
     bool wholeAlways = false;
 };
@@ -100,11 +100,7 @@ std::vector<PixelRect> Renderer::drawFrame() {
     };
     FrameSketch sketch(toScreen, view, at.canvas.keepsPixels() ? &at.canvas : nullptr, at.last.drawings());
     drawFrameOn(sketch);
-    std::vector<PixelRect> changed = sketch.changesSince(at.last);
-    for (const PixelRect& standIn : std::exchange(at.standIns, {}))
-        if (const PixelRect part = standIn.intersection(view); !part.isEmpty())
-            changed.push_back(part);
-    Region parts = fewest(joined(std::move(changed)), kMostChangedParts);
+    Region parts = fewest(sketch.changesSince(at.last, std::exchange(at.standIns, {})), kMostChangedParts);
     at.last = std::move(sketch);
 
     const bool lost = std::exchange(at.wholeNext, false) || output != std::exchange(at.lastOutput, output);

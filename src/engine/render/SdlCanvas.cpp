@@ -86,33 +86,40 @@ void SdlCanvas::beginPartFrame(const Transform& toScreen, const PixelRect& view,
     uncleared = drawn;
 }
 
-void SdlCanvas::clearParts(const PixelRect& touched, bool overwrites) {
+void SdlCanvas::clearParts(const PixelRect& touched, const OpaqueCross& overwritten) {
     if (uncleared.empty())
         return;
     Region left;
+    std::vector<PixelRect> pieces;
+    std::vector<PixelRect> outside;
     for (const PixelRect& part : std::exchange(uncleared, {})) {
-        const PixelRect under = part.intersection(touched);
-        if (under.isEmpty()) {
+        if (part.intersection(touched).isEmpty()) {
             left.push_back(part);
-        } else if (overwrites) {
-            // What lies around the covered piece stays to be cleared: above it, below it, to its left and right.
-            const PixelRect around[] = {
-                {part.x, part.y, part.width, under.y - part.y},
-                {part.x, under.y + under.height, part.width, part.y + part.height - under.y - under.height},
-                {part.x, under.y, under.x - part.x, under.height},
-                {under.x + under.width, under.y, part.x + part.width - under.x - under.width, under.height}};
-            for (const PixelRect& piece : around)
-                if (!piece.isEmpty())
-                    left.push_back(piece);
-        } else {
-            fillOpaque(part, {0, 0, 0, 255});
+            continue;
+        }
+        // What the drawing overwrites needs no clearing. Of what lies around it, the pieces that the drawing blends
+        // onto are cleared now, and the others stay to be cleared.
+        pieces.assign(1, part);
+        for (const PixelRect& cover : {overwritten.across, overwritten.upAndDown}) {
+            if (cover.isEmpty())
+                continue;
+            outside.clear();
+            for (const PixelRect& piece : pieces)
+                addOutside(piece, cover, outside);
+            std::swap(pieces, outside);
+        }
+        for (const PixelRect& piece : pieces) {
+            if (piece.intersection(touched).isEmpty())
+                left.push_back(piece);
+            else
+                fillOpaque(piece, {0, 0, 0, 255});
         }
     }
     uncleared = std::move(left);
 }
 
 void SdlCanvas::finishClearing() {
-    clearParts(screen, false);
+    clearParts(screen, {});
 }
 
 void SdlCanvas::endFrame() {
@@ -164,7 +171,7 @@ void SdlCanvas::fill(const Rect& world, Color color) {
     const PixelRect box = PixelRect::nearest(worldToScreen.apply(world));
     if (isHidden(box, call))
         return;
-    clearParts(box, color.a == 255 && isUnclipped());
+    clearParts(box, color.a == 255 && isUnclipped() ? OpaqueCross{box, {}} : OpaqueCross{});
     if (color.a == 255)
         return forEachVisiblePart(box, [&](const SDL_Rect& part) {
             fillOpaque({part.x, part.y, part.w, part.h}, color);
@@ -216,10 +223,11 @@ void SdlCanvas::draw(const Image& image, const Transform& toWorld, const Paint& 
         return;
     }
     if (const Rendition* exact = upright ? cache.exact(image, box.size(), snapped) : nullptr) {
-        // A picture without a transparent pixel, copied whole where no clip cuts it, leaves nothing of what was
-        // there before: what it covers needs no clearing first.
-        clearParts(snapped, exact->opaque && paint.color.a == 255 && paint.blend != Blend::Additive &&
-                                exact->width == snapped.width && exact->height == snapped.height && isUnclipped());
+        // Where a picture has no transparent pixel, copied whole where no clip cuts it, it leaves nothing of what was
+        // there before: what it covers there needs no clearing first.
+        const bool overwrites = paint.color.a == 255 && paint.blend != Blend::Additive &&
+                                exact->width == snapped.width && exact->height == snapped.height && isUnclipped();
+        clearParts(snapped, overwrites ? exact->core.movedWithin(snapped.x, snapped.y, snapped) : OpaqueCross{});
         if (surface)
             return lay(*exact, snapped, paint);
         SDL_Texture* texture = cache.textureOf(*exact);
@@ -228,10 +236,10 @@ void SdlCanvas::draw(const Image& image, const Transform& toWorld, const Paint& 
         return;
     }
     if (upright)
-        standIns.push_back(touched);
+        standIns.push_back({touched, call});
     const Rendition& scalable = cache.scalable(image, std::max(std::hypot(map.a, map.b), std::hypot(map.c, map.d)));
     const Transform toScreen = map * renditionToImage(scalable, image.size());
-    clearParts(touched, false);
+    clearParts(touched, {});
     if (accelerated)
         drawQuad(scalable, toScreen, touched, paint);
     else if (toScreen.isInvertible())

@@ -32,14 +32,14 @@ public:
 
     /// Whether the output keeps its pixels from one frame to the next, so that a frame can be drawn in part.
     bool keepsPixels() const { return !accelerated; }
-    /// The boxes of this frame's pictures that were drawn as a stand-in, because their size on the screen was still
-    /// changing: the next frame draws them as they are meant to look, whether they have changed then or not.
-    std::vector<PixelRect> takeStandIns() { return std::exchange(standIns, {}); }
+    /// This frame's pictures that were drawn as a stand-in, because their size on the screen was still changing: the
+    /// next frame draws them as they are meant to look where they show, whether they have changed then or not.
+    std::vector<StandIn> takeStandIns() { return std::exchange(standIns, {}); }
 
     void draw(const Image& image, const Transform& toWorld, const Paint& paint) override;
     void fill(const Rect& world, Color color) override;
     void setClips(const std::vector<Clip>& clips) override;
-    PixelRect coverOf(const Image& image, Size shown, const PixelRect& box) const override {
+    OpaqueCross coverOf(const Image& image, Size shown, const PixelRect& box) const override {
         return cache.coverOf(image, shown, box);
     }
     float reachOf(const Image& image) const override { return cache.reachOf(image); }
@@ -53,9 +53,9 @@ public:
     void coverWith(std::vector<FrameSketch::Covering> coverings);
 
 private:
-    /// Before a drawing within `touched` is made: clears the changed parts still to be cleared that it touches, or,
-    /// when it `overwrites` every pixel of its box, only notes that what it covers needs no clearing.
-    void clearParts(const PixelRect& touched, bool overwrites);
+    /// Before a drawing within `touched` is made: clears the changed parts still to be cleared that it touches, but
+    /// for what of them it `overwrites`, every pixel, which only needs no clearing any more.
+    void clearParts(const PixelRect& touched, const OpaqueCross& overwritten);
     bool isUnclipped() const { return shown.size() == 1 && shown.front() == screen; }
     void copy(SDL_Texture* texture, const PixelRect& box);
     /// An upright copy laid straight onto the surface.
@@ -92,7 +92,7 @@ private:
     /// Where the clips let drawing through on the whole view, and within what is drawn.
     Region shown;
     Region region;
-    std::vector<PixelRect> standIns;
+    std::vector<StandIn> standIns;
     /// While probing, where the files to read are noted instead of drawing.
     std::vector<std::string>* probed = nullptr;
     std::vector<FrameSketch::Covering> covered;

@@ -16,10 +16,11 @@ bool isOpaquePixel(Pixel pixel) {
     return pixel >> 24 == 255;
 }
 
-/// A large rectangle around the middle of the bitmap without a transparent pixel, as panels and backgrounds have
-/// inside their rounded or ragged edges: the opaque run of the middle row, cut in a little from either end or not,
-/// stretched up and down as far as each of its rows is opaque. Empty when the middle is not opaque.
-PixelRect opaqueCore(const Bitmap& bitmap) {
+/// Large rectangles around the middle of the bitmap without a transparent pixel, as panels and backgrounds have inside
+/// their rounded or ragged edges: the opaque run of the middle row, stretched up and down as far as each of its rows
+/// is opaque, and the largest such rectangle of that run cut in a little from either end, when it is another. Empty
+/// when the middle is not opaque.
+OpaqueCross opaqueCore(const Bitmap& bitmap) {
     if (bitmap.width == 0 || bitmap.height == 0)
         return {};
     const int middleX = bitmap.width / 2;
@@ -33,6 +34,7 @@ PixelRect opaqueCore(const Bitmap& bitmap) {
         --left;
     while (right < bitmap.width && isOpaquePixel(middle[right]))
         ++right;
+    PixelRect across;
     PixelRect best;
     constexpr int kTries = 8;
     for (int cut = 0; cut < kTries; ++cut) {
@@ -49,13 +51,15 @@ PixelRect opaqueCore(const Bitmap& bitmap) {
         while (bottom < bitmap.height && opaqueRow(bottom))
             ++bottom;
         const PixelRect tried{left + in, top, right - left - 2 * in, bottom - top};
+        if (cut == 0)
+            across = tried;
         if (static_cast<long long>(tried.width) * tried.height > static_cast<long long>(best.width) * best.height)
             best = tried;
         // Cutting in further only narrows a rectangle that already runs from top to bottom.
         if (top == 0 && bottom == bitmap.height)
             break;
     }
-    return best;
+    return {across, best == across ? PixelRect{} : best};
 }
 
 /// How far from the middle of a bordered copy for sampling, in the units of an image of that size, a sample can take
@@ -101,12 +105,11 @@ const Rendition* TextureCache::exact(const Image& image, Size shown, const Pixel
     return resizing || !render ? nullptr : &keep(key, image, upload(image.render(box.width, box.height)));
 }
 
-PixelRect TextureCache::coverOf(const Image& image, Size shown, const PixelRect& box) const {
+OpaqueCross TextureCache::coverOf(const Image& image, Size shown, const PixelRect& box) const {
     const auto found = renditions.find(hashOf(sizeKey(image, shown), box.width, box.height));
     if (found == renditions.end() || found->second.core.isEmpty())
         return {};
-    const PixelRect& core = found->second.core;
-    return {box.x + core.x, box.y + core.y, core.width, core.height};
+    return found->second.core.movedWithin(box.x, box.y, box);
 }
 
 const Rendition& TextureCache::scalable(const Image& image, float scale) {
@@ -142,7 +145,7 @@ Rendition TextureCache::upload(Bitmap bitmap) const {
         SDL_SetTextureScaleMode(rendition.texture.get(), SDL_ScaleModeLinear);
         return rendition;
     }
-    rendition.core = rendition.opaque ? bitmap.area() : opaqueCore(bitmap);
+    rendition.core = rendition.opaque ? OpaqueCross{bitmap.area(), {}} : opaqueCore(bitmap);
     rendition.bitmap = std::move(bitmap);
     return rendition;
 }

@@ -24,9 +24,9 @@ struct Rendition {
     int width = 0;
     int height = 0;
     bool opaque = false;
-    /// A rectangle of it, in its own pixels, without a transparent pixel: copied where no clip cuts it, it leaves
-    /// nothing of what lies below. Kept only for the software renderer, which copies pixels as they are.
-    PixelRect core;
+    /// Where it has no transparent pixel, in its own pixels: copied where no clip cuts it, it leaves nothing of what
+    /// lies below there. Kept only for the software renderer, which copies pixels as they are.
+    OpaqueCross core;
     long lastUse = 0;
     /// The key of the image that it shows.
     std::uint64_t image = 0;
@@ -45,7 +45,7 @@ public:
     const Rendition* exact(const Image& image, Size shown, const PixelRect& box, bool render = true);
     /// Where on the screen the copy that `exact` would give for `box` now, if any, covers what lies below, unclipped
     /// and drawn as it is; empty when no such copy is kept or it has no such part. Changes nothing.
-    PixelRect coverOf(const Image& image, Size shown, const PixelRect& box) const;
+    OpaqueCross coverOf(const Image& image, Size shown, const PixelRect& box) const;
     /// A copy for sampling at about that many pixels to the unit, with a transparent border of one pixel.
     const Rendition& scalable(const Image& image, float scale);
     /// How far from its middle, in its own units, a copy for sampling that has been made of the image can colour a
