@@ -108,7 +108,8 @@ bool worthJoining(const PixelRect& a, const PixelRect& b) {
 void FrameSketch::note(std::uint64_t print, const PixelRect& box, const PixelRect& cover) {
     const PixelRect shown = box.intersection(clipped);
     if (!shown.isEmpty())
-        marks.push_back({hashOf(print, clipPrint), shown, stencilled ? PixelRect{} : cover.intersection(clipped)});
+        marks.push_back(
+            {hashOf(print, clipPrint), shown, stencilled ? PixelRect{} : cover.intersection(clipped), calls - 1});
 }
 
 /// The box around where a turned image, mapped onto the screen by `map`, can colour a pixel: within its reach of its
@@ -124,6 +125,7 @@ PixelRect reached(const Rect& box, const Transform& map, Size size, float reach)
 }
 
 void FrameSketch::draw(const Image& image, const Transform& toWorld, const Paint& paint) {
+    ++calls;
     const Transform map = worldToScreen * toWorld;
     const Rect box = map.apply(Rect{0, 0, image.size().width, image.size().height});
     if (paint.color.a == 0 || !(box.width >= 0.25f && box.height >= 0.25f))
@@ -146,6 +148,7 @@ void FrameSketch::draw(const Image& image, const Transform& toWorld, const Paint
 }
 
 void FrameSketch::fill(const Rect& world, Color color) {
+    ++calls;
     const PixelRect box = PixelRect::nearest(worldToScreen.apply(world));
     note(hashOf(box.x, box.y, box.width, box.height, color.r, color.g, color.b, color.a), box,
          color.a == 255 ? box : PixelRect{});
@@ -207,6 +210,19 @@ Region FrameSketch::changesSince(const FrameSketch& before) const {
     for (; j < now.size(); ++j)
         changedNow(j);
     return joined(shownOf(changes, coverings, screen));
+}
+
+std::size_t FrameSketch::steadyCalls(const FrameSketch& before) const {
+    const auto [first, _] = std::ranges::mismatch(marks, before.marks);
+    return first == marks.end() ? calls : first->call;
+}
+
+bool FrameSketch::startsAs(const FrameSketch& other, std::size_t count) const {
+    // A call that left no mark drew nothing.
+    const auto before = [count](const Mark& mark) { return mark.call < count; };
+    const auto end = std::ranges::find_if_not(marks, before);
+    const auto otherEnd = std::ranges::find_if_not(other.marks, before);
+    return calls >= count && other.calls >= count && std::equal(marks.begin(), end, other.marks.begin(), otherEnd);
 }
 
 Region joined(std::vector<PixelRect> boxes) {

@@ -39,6 +39,11 @@ public:
     /// The parts of the screen that can differ from the frame of `before`, as rectangles that do not overlap.
     Region changesSince(const FrameSketch& before) const;
     std::size_t drawings() const { return marks.size(); }
+    /// How many of the frame's first calls to draw or fill, counted whether they draw or not, drew as those of
+    /// `before` did and in the same order: the pixels that they leave are the same in both frames.
+    std::size_t steadyCalls(const FrameSketch& before) const;
+    /// Whether the frame's first `count` calls drew as the first `count` of `other` did.
+    bool startsAs(const FrameSketch& other, std::size_t count) const;
 
 private:
     struct Mark {
@@ -46,6 +51,8 @@ private:
         PixelRect box;
         /// What of the screen it leaves nothing of; it follows from the print and the box.
         PixelRect cover;
+        /// Which of the frame's calls to draw or fill, counted from 0, made it.
+        std::size_t call;
         bool operator==(const Mark& other) const { return print == other.print && box == other.box; }
     };
 
@@ -56,6 +63,8 @@ private:
     /// Where the clips in force let drawing through, at most.
     PixelRect clipped;
     std::uint64_t clipPrint = 0;
+    /// The calls to draw and fill so far, counted whether they draw or not.
+    std::size_t calls = 0;
     /// Whether a clip in force has the shape of a picture.
     bool stencilled = false;
     const Covers* covers;

@@ -4,6 +4,7 @@
 #include "engine/render/FrameSketch.h"
 #include "engine/render/Pictures.h"
 #include "engine/render/SdlCanvas.h"
+#include "engine/render/Underlay.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/DrawList.h"
 
@@ -72,6 +73,7 @@ struct Renderer::State {
     std::vector<DrawList> frame;
     /// What the last frame drew, on an output of that size.
     FrameSketch last;
+    Underlay underlay;
     PixelRect lastOutput;
     std::vector<PixelRect> standIns;
     bool wholeNext = true;
@@ -105,6 +107,7 @@ std::vector<PixelRect> Renderer::drawFrame() {
         if (const PixelRect part = standIn.intersection(view); !part.isEmpty())
             changed.push_back(part);
     Region parts = fewest(joined(std::move(changed)), kMostChangedParts);
+    at.underlay.follow(sketch, at.last);
     at.last = std::move(sketch);
 
     const bool lost = std::exchange(at.wholeNext, false) || output != std::exchange(at.lastOutput, output);
@@ -116,20 +119,30 @@ std::vector<PixelRect> Renderer::drawFrame() {
     const bool whole = lost || at.wholeAlways || !at.canvas.keepsPixels() ||
                        static_cast<double>(areaOf(parts)) >
                            kMostChangedShare * static_cast<double>(view.width) * static_cast<double>(view.height);
+    SDL_Surface* const surface = !at.canvas.keepsPixels() ? nullptr
+                                 : at.memory              ? at.memory.get()
+                                                          : windowSurface(at.target);
     if (at.canvas.keepsPixels())
-        at.canvas.setSurface(at.memory ? at.memory.get() : windowSurface(at.target));
+        at.canvas.setSurface(surface);
     if (whole)
         at.canvas.beginFrame(toScreen, view);
     else
         at.canvas.beginPartFrame(toScreen, view, parts);
     if (director.takeNewPictures())
         pictures::decodeAhead(at.canvas.filesToRead(drawFrameOn));
+    // The still drawings at the bottom of the frame are copied, not drawn again.
+    if (const std::size_t still = at.canvas.laysPixels() ? at.underlay.callsFor(*surface) : 0; still > 0 && !whole) {
+        at.underlay.copyInto(*surface, parts);
+        at.canvas.drawCalls(still);
+    }
     if (whole || !parts.empty())
         drawFrameOn(at.canvas);
     at.canvas.finishClearing();
     const std::vector<PixelRect> bars = at.backdrop.draw(output, view, whole);
     at.canvas.endFrame();
     at.standIns = at.canvas.takeStandIns();
+    if (at.canvas.laysPixels())
+        at.underlay.makeIfDue(at.canvas, *surface, toScreen, view, at.last, drawFrameOn);
     pictures::endFrame();
     if (whole)
         return {output};

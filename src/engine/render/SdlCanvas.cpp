@@ -41,6 +41,7 @@ std::vector<std::string> SdlCanvas::filesToRead(const std::function<void(Canvas&
     probed = &files;
     drawAll(*this);
     probed = nullptr;
+    calls = 0;
     shown = {screen};
     region = drawn;
     return files;
@@ -63,6 +64,8 @@ void SdlCanvas::start(const Transform& toScreen, const PixelRect& view, Region o
     screen = view;
     drawn = std::move(open);
     uncleared.clear();
+    calls = 0;
+    drawCalls(0);
     shown = {screen};
     region = drawn;
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -81,6 +84,13 @@ void SdlCanvas::beginFrame(const Transform& toScreen, const PixelRect& view) {
 void SdlCanvas::beginPartFrame(const Transform& toScreen, const PixelRect& view, const Region& changed) {
     start(toScreen, view, changed);
     uncleared = drawn;
+}
+
+void SdlCanvas::drawCalls(std::size_t first, std::size_t end) {
+    firstDrawn = first;
+    endDrawn = end;
+    if (first > 0)
+        uncleared.clear();
 }
 
 void SdlCanvas::clearParts(const PixelRect& touched, bool overwrites) {
@@ -138,7 +148,8 @@ void SdlCanvas::forEachVisiblePart(const PixelRect& box, Use use) const {
 }
 
 void SdlCanvas::fill(const Rect& world, Color color) {
-    if (probed)
+    const std::size_t call = calls++;
+    if (probed || !isDrawn(call))
         return;
     const PixelRect box = PixelRect::nearest(worldToScreen.apply(world));
     clearParts(box, color.a == 255 && isUnclipped());
@@ -170,6 +181,7 @@ void SdlCanvas::fillOpaque(const PixelRect& part, Color color) {
 }
 
 void SdlCanvas::draw(const Image& image, const Transform& toWorld, const Paint& paint) {
+    const std::size_t call = calls++;
     const Transform map = worldToScreen * toWorld;
     const Rect box = map.apply(Rect{0, 0, image.size().width, image.size().height});
     const PixelRect touched = PixelRect::around(box);
@@ -184,7 +196,7 @@ void SdlCanvas::draw(const Image& image, const Transform& toWorld, const Paint& 
 
     const bool upright = isUpright(map);
     const PixelRect snapped = PixelRect::nearest(box);
-    if (std::ranges::none_of(region, shows)) {
+    if (std::ranges::none_of(region, shows) || !isDrawn(call)) {
         // Not drawn this time, but the cache must see it asked for as in a whole frame, so that the picture is
         // drawn the same way when it is drawn again.
         if (upright)
