@@ -64,6 +64,11 @@ struct Renderer::State {
           ownRenderer(SDL_CreateSoftwareRenderer(memory.get()), SDL_DestroyRenderer), target(ownRenderer.get()),
           canvas(target), backdrop(target) {}
 
+    /// The pixels that the canvas may lay itself, if any.
+    SDL_Surface* surface() const {
+        return !canvas.keepsPixels() ? nullptr : memory ? memory.get() : windowSurface(target);
+    }
+
     Surface memory{nullptr, SDL_FreeSurface};
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> ownRenderer{nullptr, SDL_DestroyRenderer};
     SDL_Renderer* target;
@@ -119,9 +124,7 @@ std::vector<PixelRect> Renderer::drawFrame() {
     const bool whole = lost || at.wholeAlways || !at.canvas.keepsPixels() ||
                        static_cast<double>(areaOf(parts)) >
                            kMostChangedShare * static_cast<double>(view.width) * static_cast<double>(view.height);
-    SDL_Surface* const surface = !at.canvas.keepsPixels() ? nullptr
-                                 : at.memory              ? at.memory.get()
-                                                          : windowSurface(at.target);
+    SDL_Surface* const surface = at.surface();
     if (at.canvas.keepsPixels())
         at.canvas.setSurface(surface);
     if (whole)
@@ -130,19 +133,15 @@ std::vector<PixelRect> Renderer::drawFrame() {
         at.canvas.beginPartFrame(toScreen, view, parts);
     if (director.takeNewPictures())
         pictures::decodeAhead(at.canvas.filesToRead(drawFrameOn));
-    // The still drawings at the bottom of the frame are copied, not drawn again.
-    if (const std::size_t still = at.canvas.laysPixels() ? at.underlay.callsFor(*surface) : 0; still > 0 && !whole) {
-        at.underlay.copyInto(*surface, parts);
-        at.canvas.drawCalls(still);
-    }
+    if (!whole)
+        at.underlay.drawBeneath(at.canvas, surface, parts);
     if (whole || !parts.empty())
         drawFrameOn(at.canvas);
     at.canvas.finishClearing();
     const std::vector<PixelRect> bars = at.backdrop.draw(output, view, whole);
     at.canvas.endFrame();
     at.standIns = at.canvas.takeStandIns();
-    if (at.canvas.laysPixels())
-        at.underlay.makeIfDue(at.canvas, *surface, toScreen, view, at.last, drawFrameOn);
+    at.underlay.makeIfDue(at.canvas, surface, toScreen, view, at.last, drawFrameOn);
     pictures::endFrame();
     if (whole)
         return {output};

@@ -17,16 +17,14 @@ public:
     /// Notes how many of the first calls of the frame sketched `now` drew as the frame `before` did; lets go of what it
     /// holds when the frame no longer starts with the drawings that made it.
     void follow(const FrameSketch& now, const FrameSketch& before);
-    /// The calls whose pixels it holds for the frame that it follows, or 0 when it holds none for a surface of
-    /// `target`'s size.
-    std::size_t callsFor(const SDL_Surface& target) const;
-    /// Copies its pixels into the parts of `target`, which it holds for.
-    void copyInto(SDL_Surface& target, const Region& parts) const;
+    /// Copies what it holds into the parts of the frame that the canvas has begun on `target`, and has the canvas draw
+    /// only the calls above it; does nothing when it holds nothing for that frame and surface.
+    void drawBeneath(SdlCanvas& canvas, SDL_Surface* target, const Region& parts) const;
 
     /// Once the first calls of the frame sketched `now` have drawn alike for long enough, and nothing is held: draws
     /// them whole onto a surface as large as `target` with the canvas, and keeps that. The canvas is left drawing on
-    /// `target` again.
-    void makeIfDue(SdlCanvas& canvas, SDL_Surface& target, const Transform& toScreen, const PixelRect& view,
+    /// `target` again. Only for a canvas that lays the pixels of `target` itself.
+    void makeIfDue(SdlCanvas& canvas, SDL_Surface* target, const Transform& toScreen, const PixelRect& view,
                    const FrameSketch& now, const std::function<void(Canvas&)>& drawAll);
 
 private:
@@ -36,6 +34,10 @@ private:
     static constexpr std::size_t kLasting = 600;
     static constexpr std::size_t kLongestWait = 960;
     using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+    /// The calls whose pixels it holds for the frame that it follows, or 0 when it holds none for a surface of
+    /// `target`'s size.
+    std::size_t callsFor(const SDL_Surface& target) const;
 
     Surface pixels{nullptr, SDL_FreeSurface};
     /// The frame that it was made for, and how many of its first calls made it.
