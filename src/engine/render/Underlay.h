@@ -9,9 +9,9 @@
 namespace vork {
 
 /// What the first drawings of a frame leave on the whole view, kept while they stay the same from frame to frame. A
-/// screen at rest mostly changes above a still background (the heroes breathing over a level's scenery, a shop's
-/// twinkles over its panels): a frame drawn in part then copies these pixels into its parts in place of drawing the
-/// background again. Only for a canvas that lays the pixels of its surface itself.
+/// screen at rest mostly changes above a still background (the heroes breathing over a level's scenery and board): a
+/// frame drawn in part then copies these pixels into its parts in place of drawing the background again. Only for a
+/// canvas that lays the pixels of its surface itself.
 class Underlay {
 public:
     /// Notes how many of the first calls of the frame sketched `now` drew as the frame `before` did; lets go of what it
@@ -30,7 +30,7 @@ public:
 private:
     /// Half a second alike before the pixels are kept: drawing them whole costs about as much as a few frames.
     static constexpr std::size_t kSteadyFrames = 30;
-    /// What lasts ten seconds has paid for itself; the wait grows to a quarter of a minute at most.
+    /// What lasts ten seconds has paid for itself; the wait grows to 16 seconds at most.
     static constexpr std::size_t kLasting = 600;
     static constexpr std::size_t kLongestWait = 960;
     using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
