@@ -511,6 +511,52 @@ TEST_F(Drawing,
     EXPECT_EQ(frames.differing, 0) << "frames that differ from a whole redraw";
 }
 
+TEST_F(Drawing, AStillBackgroundBeneathAMovingPieceIsCopiedOnceKeptYetEveryFrameLooksAsWhenDrawnWhole) {
+    Renderer part{600, 800};
+    Renderer whole{600, 800};
+    whole.drawWholeFrames(true);
+    // Scenery that blends, turns and is clipped, beneath a piece that moves about on it.
+    Sprite* ground = addAt(*scene, "red.png", {240, 400});
+    ground->setScale(6);
+    Sprite* hill = addAt(*scene, "green.png", {200, 380});
+    hill->setScale(3);
+    hill->setRotation(20);
+    hill->setOpacity(160);
+    auto* window = scene->add<ui::Panel>(Size{160, 120});
+    window->setPosition(150, 300);
+    window->setClipping(true);
+    addAt(*window, "disc.png", {30, 40})->setScale(3);
+    Sprite* mover = addAt(*scene, "blue.png");
+    mover->setRotation(10);
+    int differing = 0;
+    std::string first;
+    const auto moveFor = [&](const std::string& how, int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            const float at = static_cast<float>(frame % 50);
+            mover->setPosition({170 + 2 * at, 330 + at});
+            step();
+            part.drawFrame();
+            whole.drawFrame();
+            if (part.pixels() != whole.pixels() && ++differing == 1)
+                first = fmt::format("{}, frame {}", how, frame);
+        }
+    };
+    // Long enough for the scenery's pixels to be kept and then copied for a while.
+    moveFor("the scenery still", 90);
+    // Each change of the scenery lets go of what was kept; it is kept again once the scenery is still once more.
+    hill->setRotation(25);
+    moveFor("the hill turned a little", 60);
+    hill->setOpacity(200);
+    moveFor("the hill less translucent", 60);
+    window->setPosition(158, 300);
+    moveFor("the clip moved", 60);
+    ground->setVisible(false);
+    moveFor("the ground gone", 60);
+    mover->setLocalZ(-1);
+    moveFor("the piece beneath the scenery", 60);
+    EXPECT_EQ(differing, 0) << "the first at " << first;
+}
+
 TEST_F(Drawing, TheShowcaseDrawsEachOfItsParts) {
     show(makeShowcase());
     step(15);

@@ -1,4 +1,5 @@
 #include "engine/render/Warp.h"
+#include "engine/render/Lay.h"
 
 #include <gtest/gtest.h>
 
@@ -166,6 +167,30 @@ INSTANTIATE_TEST_SUITE_P(Placements, Warp, ::testing::ValuesIn(kPlacements), [](
         name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
     return name;
 });
+
+TEST(Fill, LaysItsColourOverEachPixelOfTheBoxAsTheTestOfEachPixelDoesAndNothingElse) {
+    constexpr int kStride = 13;
+    constexpr int kRows = 3;
+    std::vector<std::uint32_t> screen(static_cast<std::size_t>(kStride) * (kRows + 1));
+    for (std::size_t index = 0; index < screen.size(); ++index)
+        screen[index] = static_cast<std::uint32_t>(index * 2654435761u) | (index % 2 == 0 ? 0xFF000000 : 0);
+    const Color colors[] = {{0, 0, 0, 160}, {255, 255, 255, 1}, {200, 90, 30, 184}, {12, 250, 60, 254}, {9, 8, 7, 0}};
+    for (const Color& color : colors) {
+        const std::uint32_t over = premultiplied(std::uint32_t{color.a} << 24 | std::uint32_t{color.r} << 16 |
+                                                 std::uint32_t{color.g} << 8 | color.b);
+        // Widths on either side of the pixels taken four at a time.
+        for (int width = 0; width <= 9; ++width) {
+            std::vector<std::uint32_t> laid = screen;
+            fillOnto(color, width, kRows, laid.data() + 1, kStride);
+            for (std::size_t at = 0; at < screen.size(); ++at) {
+                const int x = static_cast<int>(at) % kStride - 1;
+                const bool inBox = x >= 0 && x < width && static_cast<int>(at) / kStride < kRows;
+                ASSERT_EQ(laid[at], inBox && color.a > 0 ? laidOnePixel(screen[at], over, {kWhite}) : screen[at])
+                    << "width " << width << ", alpha " << int(color.a) << ", pixel " << at;
+            }
+        }
+    }
+}
 
 TEST(WarpSpan, ShowsThePictureWhereItLandsAndNothingElse) {
     // An upright copy at (10, 20): inside it the source's own pixels, around it nothing.

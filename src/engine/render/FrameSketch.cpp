@@ -268,6 +268,19 @@ Region FrameSketch::changesSince(const FrameSketch& before, const std::vector<St
     return joined(shownOf(changes, coverings, screen));
 }
 
+std::size_t FrameSketch::steadyCalls(const FrameSketch& before) const {
+    const auto [first, _] = std::ranges::mismatch(marks, before.marks);
+    return first == marks.end() ? calls : first->call;
+}
+
+bool FrameSketch::startsAs(const FrameSketch& other, std::size_t count) const {
+    // A call that left no mark drew nothing.
+    const auto before = [count](const Mark& mark) { return mark.call < count; };
+    const auto end = std::ranges::find_if_not(marks, before);
+    const auto otherEnd = std::ranges::find_if_not(other.marks, before);
+    return calls >= count && other.calls >= count && std::equal(marks.begin(), end, other.marks.begin(), otherEnd);
+}
+
 Region joined(std::vector<PixelRect> boxes) {
     return joinedOrCut(std::move(boxes), true);
 }

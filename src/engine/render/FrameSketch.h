@@ -47,6 +47,11 @@ public:
     /// those of the stand-ins that `before` drew, where they show.
     Region changesSince(const FrameSketch& before, const std::vector<StandIn>& standIns = {}) const;
     std::size_t drawings() const { return marks.size(); }
+    /// How many of the frame's first calls to draw or fill, counted whether they draw or not, drew as those of
+    /// `before` did and in the same order: the pixels that they leave are the same in both frames.
+    std::size_t steadyCalls(const FrameSketch& before) const;
+    /// Whether the frame's first `count` calls drew as the first `count` of `other` did.
+    bool startsAs(const FrameSketch& other, std::size_t count) const;
 
     /// A drawing of the frame that leaves nothing of what lies beneath `box`, and which of the frame's calls to draw
     /// or fill, counted from 0, made it.
@@ -63,6 +68,7 @@ private:
         PixelRect box;
         /// What of the screen it leaves nothing of; it follows from the print and the box.
         OpaqueCross cover;
+        /// Which of the frame's calls to draw or fill, counted from 0, made it.
         std::size_t call;
         bool operator==(const Mark& other) const { return print == other.print && box == other.box; }
     };

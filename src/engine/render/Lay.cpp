@@ -36,6 +36,29 @@ void layRow(const Pixel* source, std::uint32_t* target, int width, const Lay& la
             target[x] = lay.one(target[x], source[x]);
 }
 
+/// One row of `width` pixels under a premultiplied colour, as `layRow` lays a row of it, four at a time where the
+/// processor can: what is the same for every pixel is worked out once.
+void fillRow(Pixel pixel, std::uint32_t* target, int width) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i over = laying::widened(_mm_set1_epi32(static_cast<int>(pixel)));
+    const __m128i left = _mm_set1_epi16(static_cast<short>(255 - (pixel >> 24)));
+    const __m128i zero = _mm_setzero_si128();
+    const auto laid = [&](__m128i lanes) {
+        return _mm_add_epi16(laying::lanesBy255(_mm_mullo_epi16(lanes, left)), over);
+    };
+    for (; x + 3 < width; x += 4) {
+        auto* four = reinterpret_cast<__m128i*>(target + x);
+        const __m128i under = _mm_loadu_si128(four);
+        const __m128i mixed =
+            _mm_packus_epi16(laid(_mm_unpacklo_epi8(under, zero)), laid(_mm_unpackhi_epi8(under, zero)));
+        _mm_storeu_si128(four, laying::withTopOf(under, mixed));
+    }
+#endif
+    for (; x < width; ++x)
+        target[x] = laying::laidOver(target[x], pixel);
+}
+
 } // namespace
 
 void layOnto(const Bitmap& picture, bool opaque, const PixelRect& from, const Paint& paint, std::uint32_t* target,
@@ -58,11 +81,10 @@ void layOnto(const Bitmap& picture, bool opaque, const PixelRect& from, const Pa
 void fillOnto(Color color, int width, int height, std::uint32_t* target, int targetStride) {
     const Pixel pixel = premultiplied(std::uint32_t{color.a} << 24 | std::uint32_t{color.r} << 16 |
                                       std::uint32_t{color.g} << 8 | color.b);
-    // A row of the colour, laid as a picture's row would be.
-    thread_local std::vector<Pixel> row;
-    row.assign(static_cast<std::size_t>(std::max(width, 0)), pixel);
+    if (pixel == 0)
+        return;
     for (int y = 0; y < height; ++y)
-        layRow(row.data(), target + static_cast<std::ptrdiff_t>(y) * targetStride, width, laying::Over{}, true);
+        fillRow(pixel, target + static_cast<std::ptrdiff_t>(y) * targetStride, width);
 }
 
 } // namespace vork

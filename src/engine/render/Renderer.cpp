@@ -4,6 +4,7 @@
 #include "engine/render/FrameSketch.h"
 #include "engine/render/Pictures.h"
 #include "engine/render/SdlCanvas.h"
+#include "engine/render/Underlay.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/DrawList.h"
 
@@ -63,6 +64,11 @@ struct Renderer::State {
           ownRenderer(SDL_CreateSoftwareRenderer(memory.get()), SDL_DestroyRenderer), target(ownRenderer.get()),
           canvas(target), backdrop(target) {}
 
+    /// The pixels that the canvas may lay itself, if any.
+    SDL_Surface* surface() const {
+        return !canvas.keepsPixels() ? nullptr : memory ? memory.get() : windowSurface(target);
+    }
+
     Surface memory{nullptr, SDL_FreeSurface};
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> ownRenderer{nullptr, SDL_DestroyRenderer};
     SDL_Renderer* target;
@@ -72,6 +78,7 @@ struct Renderer::State {
     std::vector<DrawList> frame;
     /// What the last frame drew, on an output of that size.
     FrameSketch last;
+    Underlay underlay;
     PixelRect lastOutput;
     std::vector<StandIn> standIns;
     bool wholeNext = true;
@@ -101,6 +108,7 @@ std::vector<PixelRect> Renderer::drawFrame() {
     FrameSketch sketch(toScreen, view, at.canvas.keepsPixels() ? &at.canvas : nullptr, at.last.drawings());
     drawFrameOn(sketch);
     Region parts = fewest(sketch.changesSince(at.last, std::exchange(at.standIns, {})), kMostChangedParts);
+    at.underlay.follow(sketch, at.last);
     at.last = std::move(sketch);
 
     const bool lost = std::exchange(at.wholeNext, false) || output != std::exchange(at.lastOutput, output);
@@ -112,8 +120,9 @@ std::vector<PixelRect> Renderer::drawFrame() {
     const bool whole = lost || at.wholeAlways || !at.canvas.keepsPixels() ||
                        static_cast<double>(areaOf(parts)) >
                            kMostChangedShare * static_cast<double>(view.width) * static_cast<double>(view.height);
+    SDL_Surface* const surface = at.surface();
     if (at.canvas.keepsPixels())
-        at.canvas.setSurface(at.memory ? at.memory.get() : windowSurface(at.target));
+        at.canvas.setSurface(surface);
     if (whole)
         at.canvas.beginFrame(toScreen, view);
     else
@@ -121,12 +130,15 @@ std::vector<PixelRect> Renderer::drawFrame() {
     if (director.takeNewPictures())
         pictures::decodeAhead(at.canvas.filesToRead(drawFrameOn));
     at.canvas.coverWith(at.last.coverings());
+    if (!whole)
+        at.underlay.drawBeneath(at.canvas, surface, parts);
     if (whole || !parts.empty())
         drawFrameOn(at.canvas);
     at.canvas.finishClearing();
     const std::vector<PixelRect> bars = at.backdrop.draw(output, view, whole);
     at.canvas.endFrame();
     at.standIns = at.canvas.takeStandIns();
+    at.underlay.makeIfDue(at.canvas, surface, toScreen, view, at.last, drawFrameOn);
     pictures::endFrame();
     if (whole)
         return {output};

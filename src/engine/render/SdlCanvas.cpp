@@ -66,6 +66,7 @@ void SdlCanvas::start(const Transform& toScreen, const PixelRect& view, Region o
     uncleared.clear();
     covered.clear();
     calls = 0;
+    drawCalls(0);
     shown = {screen};
     region = drawn;
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -84,6 +85,13 @@ void SdlCanvas::beginFrame(const Transform& toScreen, const PixelRect& view) {
 void SdlCanvas::beginPartFrame(const Transform& toScreen, const PixelRect& view, const Region& changed) {
     start(toScreen, view, changed);
     uncleared = drawn;
+}
+
+void SdlCanvas::drawCalls(std::size_t first, std::size_t end) {
+    firstDrawn = first;
+    endDrawn = end;
+    if (first > 0)
+        uncleared.clear();
 }
 
 void SdlCanvas::clearParts(const PixelRect& touched, const OpaqueCross& overwritten) {
@@ -166,7 +174,7 @@ bool SdlCanvas::isHidden(const PixelRect& box, std::size_t call) const {
 
 void SdlCanvas::fill(const Rect& world, Color color) {
     const std::size_t call = calls++;
-    if (probed)
+    if (probed || !isDrawn(call))
         return;
     const PixelRect box = PixelRect::nearest(worldToScreen.apply(world));
     if (isHidden(box, call))
@@ -215,7 +223,7 @@ void SdlCanvas::draw(const Image& image, const Transform& toWorld, const Paint& 
 
     const bool upright = isUpright(map);
     const PixelRect snapped = PixelRect::nearest(box);
-    if (std::ranges::none_of(region, shows) || isHidden(touched, call)) {
+    if (std::ranges::none_of(region, shows) || !isDrawn(call) || isHidden(touched, call)) {
         // Not drawn this time, but the cache must see it asked for as in a whole frame, so that the picture is
         // drawn the same way when it is drawn again.
         if (upright)

@@ -21,6 +21,13 @@ public:
     /// Clears only the parts of the view in `changed`, and draws only there until the frame ends: the rest of the
     /// output keeps the frame before.
     void beginPartFrame(const Transform& toScreen, const PixelRect& view, const Region& changed);
+    /// Draws only the calls to draw and fill from `first` up to `end`, counted from the frame's start: the others are
+    /// only asked for, as when they lie outside what the frame draws. With `first` above 0, what the frame draws holds
+    /// the pixels that the calls before it leave already, and is not cleared.
+    void drawCalls(std::size_t first, std::size_t end = kAllCalls);
+    static constexpr std::size_t kAllCalls = static_cast<std::size_t>(-1);
+    /// Whether turned and stretched pictures are laid onto the pixels of the surface given.
+    bool laysPixels() const { return surface != nullptr; }
     /// Clears what of the changed parts no drawing has touched, once the view is drawn; `endFrame` does it too.
     void finishClearing();
     void endFrame();
@@ -71,6 +78,7 @@ private:
     void start(const Transform& toScreen, const PixelRect& view, Region open);
     /// Whether what this frame draws of `box`, drawn by call `call`, a later covering hides.
     bool isHidden(const PixelRect& box, std::size_t call) const;
+    bool isDrawn(std::size_t call) const { return call >= firstDrawn && call < endDrawn; }
     /// Calls `use` with each part of the box that the clips let through.
     template <class Use>
     void forEachVisiblePart(const PixelRect& box, Use use) const;
@@ -93,6 +101,9 @@ private:
     Region shown;
     Region region;
     std::vector<StandIn> standIns;
+    /// Those of the calls that are drawn.
+    std::size_t firstDrawn = 0;
+    std::size_t endDrawn = kAllCalls;
     /// While probing, where the files to read are noted instead of drawing.
     std::vector<std::string>* probed = nullptr;
     std::vector<FrameSketch::Covering> covered;
