@@ -283,6 +283,47 @@ public:
     Row rows[2];
 };
 
+/// Whether each column of the screen samples one column of the picture and nothing of its neighbours, as where a
+/// picture keeps its width and only stretches up and down, or grows in whole pixels at a pixel's edge.
+bool columnsLineUp(const Walk& walk, std::int64_t u) {
+    return walk.stepU == std::int64_t{1} << 16 && (u >> 8 & 0xFF) == 0;
+}
+
+/// One row of `warpUprightBy` where the columns line up: each pixel mixes only the two pixels of the picture above and
+/// below it, four at a time, to the same bits as the mix across and then down.
+template <class Lay>
+void layRowLinedUp(const Sampler& sampler, Span span, std::int64_t u, std::int64_t v, std::uint32_t* line,
+                   const Lay& lay) {
+    const Pixel* upper = sampler.pixels + (v >> 16) * sampler.width + (u >> 16) - span.begin;
+    const Pixel* lower = upper + sampler.width;
+    const __m128i down = _mm_set1_epi16(static_cast<short>(v >> 8 & 0xFF));
+    const __m128i up = _mm_sub_epi16(_mm_set1_epi16(256), down);
+    const __m128i zero = _mm_setzero_si128();
+    const auto load = [](const Pixel* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); };
+    const auto mixedDown = [&](__m128i top, __m128i bottom) { return Columns::mixed(top, up, bottom, down); };
+    const auto layTwo = [&](std::uint32_t* at, __m128i over) {
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(over, zero)) == 0xFFFF)
+            return;
+        auto* pixels = reinterpret_cast<__m128i*>(at);
+        _mm_storel_epi64(pixels, lay.two(_mm_loadl_epi64(pixels), over));
+    };
+    int x = span.begin;
+    for (; x + 3 < span.end; x += 4) {
+        const __m128i top = load(upper + x);
+        const __m128i bottom = load(lower + x);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_or_si128(top, bottom), zero)) == 0xFFFF)
+            continue;
+        layTwo(line + x, mixedDown(_mm_unpacklo_epi8(top, zero), _mm_unpacklo_epi8(bottom, zero)));
+        layTwo(line + x + 2, mixedDown(_mm_unpackhi_epi8(top, zero), _mm_unpackhi_epi8(bottom, zero)));
+    }
+    for (; x + 1 < span.end; x += 2)
+        layTwo(line + x, mixedDown(laying::widened(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(upper + x))),
+                                   laying::widened(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(lower + x)))));
+    if (x < span.end)
+        if (const Pixel over = sampler.premultipliedAt(u + (std::int64_t{x - span.begin} << 16), v); over != 0)
+            line[x] = lay.one(line[x], over);
+}
+
 /// `warpOntoBy` for a picture that stands upright, however stretched: the columns are worked out once for all rows,
 /// and each row of the picture is mixed across once for the rows of the screen that sample it.
 template <class Lay>
@@ -295,6 +336,8 @@ void warpUprightBy(const Bitmap& source, const Walk& walk, const PixelRect& part
     eachRow(walk, part, [&](int y, Span span, std::int64_t u, std::int64_t v) {
         if (span.begin >= span.end)
             return;
+        if (columnsLineUp(walk, u))
+            return layRowLinedUp(sampler, span, u, v, target + static_cast<std::ptrdiff_t>(y) * targetStride, lay);
         if (!laidOut) {
             columns.layOut(walk, span, u);
             laidOut = span;
