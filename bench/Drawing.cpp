@@ -59,8 +59,9 @@ BENCHMARK(movingSprites)
     ->Iterations(600)
     ->Unit(benchmark::kMillisecond);
 
-/// The lost screen's pulses over its sky, stepped and drawn by SDL's software renderer: the cloud and the title breathe
-/// up and down, the button swells and shrinks, each for ever; only the parts that they change are drawn again.
+/// The result screens' pulses over a sky, stepped and drawn by SDL's software renderer: the lost screen's cloud and
+/// title breathe up and down, its button and the won screen's title swell and shrink, each for ever; only the parts
+/// that they change are drawn again.
 void pulsingPictures(benchmark::State& state) {
     auto scene = make<Scene>();
     scene->add<Sprite>("ui/game_result/fail_sky.png")->setPosition(scene->size().center());
@@ -72,7 +73,8 @@ void pulsingPictures(benchmark::State& state) {
     };
     constexpr Pulse kPulses[] = {{"ui/game_result/fail_cloud.png", {240, 600}, 1.5f, {1, 1.04f}},
                                  {"ui/game_result/fail_title.png", {240, 640}, 1, {1, 1.02f}},
-                                 {"ui/kit/button_green.png", {240, 180}, 1, {1.06f, 1.06f}}};
+                                 {"ui/kit/button_green.png", {240, 180}, 1, {1.06f, 1.06f}},
+                                 {"ui/game_result/win_title.png", {240, 360}, 0.9f, {1.04f, 1.04f}}};
     for (const Pulse& pulse : kPulses) {
         auto* sprite = scene->add<Sprite>(pulse.picture);
         sprite->setPosition(pulse.at);

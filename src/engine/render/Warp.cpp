@@ -283,6 +283,26 @@ public:
     Row rows[2];
 };
 
+/// Two premultiplied pixels in 16-bit lanes laid onto the screen at `at`, unless both are clear.
+template <class Lay>
+[[gnu::always_inline]] inline void layTwo(std::uint32_t* at, __m128i over, const Lay& lay) {
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(over, _mm_setzero_si128())) == 0xFFFF)
+        return;
+    auto* pixels = reinterpret_cast<__m128i*>(at);
+    _mm_storel_epi64(pixels, lay.two(_mm_loadl_epi64(pixels), over));
+}
+
+/// Four premultiplied pixels, the first two in the 16-bit lanes of `low` and the others in `high`, laid onto the
+/// screen at `at`, unless all are clear. A clear pixel laid leaves the screen's as it was, so they go together.
+template <class Lay>
+[[gnu::always_inline]] inline void layFour(std::uint32_t* at, __m128i low, __m128i high, const Lay& lay) {
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_or_si128(low, high), _mm_setzero_si128())) == 0xFFFF)
+        return;
+    auto* pixels = reinterpret_cast<__m128i*>(at);
+    const __m128i under = _mm_loadu_si128(pixels);
+    _mm_storeu_si128(pixels, _mm_unpacklo_epi64(lay.two(under, low), lay.two(_mm_srli_si128(under, 8), high)));
+}
+
 /// Whether each column of the screen samples one column of the picture and nothing of its neighbours, as where a
 /// picture keeps its width and only stretches up and down, or grows in whole pixels at a pixel's edge.
 bool columnsLineUp(const Walk& walk, std::int64_t u) {
@@ -301,24 +321,21 @@ void layRowLinedUp(const Sampler& sampler, Span span, std::int64_t u, std::int64
     const __m128i zero = _mm_setzero_si128();
     const auto load = [](const Pixel* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); };
     const auto mixedDown = [&](__m128i top, __m128i bottom) { return Columns::mixed(top, up, bottom, down); };
-    const auto layTwo = [&](std::uint32_t* at, __m128i over) {
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(over, zero)) == 0xFFFF)
-            return;
-        auto* pixels = reinterpret_cast<__m128i*>(at);
-        _mm_storel_epi64(pixels, lay.two(_mm_loadl_epi64(pixels), over));
-    };
     int x = span.begin;
     for (; x + 3 < span.end; x += 4) {
         const __m128i top = load(upper + x);
         const __m128i bottom = load(lower + x);
+        // Most of a picture's clear stretch is clear above and below, and needs no mixing.
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_or_si128(top, bottom), zero)) == 0xFFFF)
             continue;
-        layTwo(line + x, mixedDown(_mm_unpacklo_epi8(top, zero), _mm_unpacklo_epi8(bottom, zero)));
-        layTwo(line + x + 2, mixedDown(_mm_unpackhi_epi8(top, zero), _mm_unpackhi_epi8(bottom, zero)));
+        layFour(line + x, mixedDown(_mm_unpacklo_epi8(top, zero), _mm_unpacklo_epi8(bottom, zero)),
+                mixedDown(_mm_unpackhi_epi8(top, zero), _mm_unpackhi_epi8(bottom, zero)), lay);
     }
     for (; x + 1 < span.end; x += 2)
-        layTwo(line + x, mixedDown(laying::widened(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(upper + x))),
-                                   laying::widened(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(lower + x)))));
+        layTwo(line + x,
+               mixedDown(laying::widened(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(upper + x))),
+                         laying::widened(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(lower + x)))),
+               lay);
     if (x < span.end)
         if (const Pixel over = sampler.premultipliedAt(u + (std::int64_t{x - span.begin} << 16), v); over != 0)
             line[x] = lay.one(line[x], over);
@@ -348,14 +365,15 @@ void warpUprightBy(const Bitmap& source, const Walk& walk, const PixelRect& part
         const std::vector<Columns::Lanes>& bottom = columns.across(sampler, upper + 1, upper);
         const __m128i down = _mm_set1_epi16(static_cast<short>(v >> 8 & 0xFF));
         const __m128i up = _mm_sub_epi16(_mm_set1_epi16(256), down);
+        const auto mixedDown = [&](std::size_t pair) {
+            return Columns::mixed(top[pair].lanes, up, bottom[pair].lanes, down);
+        };
         int x = span.begin;
-        for (std::size_t pair = 0; x + 1 < span.end; x += 2, ++pair) {
-            const __m128i over = Columns::mixed(top[pair].lanes, up, bottom[pair].lanes, down);
-            if (_mm_movemask_epi8(_mm_cmpeq_epi32(over, _mm_setzero_si128())) == 0xFFFF)
-                continue;
-            auto* pixels = reinterpret_cast<__m128i*>(line + x);
-            _mm_storel_epi64(pixels, lay.two(_mm_loadl_epi64(pixels), over));
-        }
+        std::size_t pair = 0;
+        for (; x + 3 < span.end; x += 4, pair += 2)
+            layFour(line + x, mixedDown(pair), mixedDown(pair + 1), lay);
+        for (; x + 1 < span.end; x += 2, ++pair)
+            layTwo(line + x, mixedDown(pair), lay);
         if (x < span.end)
             if (const Pixel over = sampler.premultipliedAt(u + (x - span.begin) * walk.stepU, v); over != 0)
                 line[x] = lay.one(line[x], over);
@@ -378,11 +396,7 @@ void warpOntoBy(const Bitmap& source, const Walk& walk, const PixelRect& part, s
         int x = span.begin;
 #if defined(__SSE2__)
         for (; x + 1 < span.end; x += 2, u += 2 * walk.stepU, v += 2 * walk.stepV) {
-            const __m128i over = twoSamples(sampler, u, v, u + walk.stepU, v + walk.stepV);
-            if (_mm_movemask_epi8(_mm_cmpeq_epi32(over, _mm_setzero_si128())) == 0xFFFF)
-                continue;
-            auto* pair = reinterpret_cast<__m128i*>(line + x);
-            _mm_storel_epi64(pair, lay.two(_mm_loadl_epi64(pair), over));
+            layTwo(line + x, twoSamples(sampler, u, v, u + walk.stepU, v + walk.stepV), lay);
         }
 #endif
         for (; x < span.end; ++x, u += walk.stepU, v += walk.stepV)
