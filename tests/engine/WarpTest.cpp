@@ -47,7 +47,7 @@ constexpr Placement kPlacements[] = {
     {"upright, mirrored across", {60, 100}, {-1.5f, 1.2f}, 0},
     {"upright, stretched only up and down", {60, 100.3f}, {1, 1.04f}, 0},
     {"upright, squeezed only up and down", {60, 99.6f}, {1, 0.97f}, 0},
-    {"upright, stretched up and down between columns", {60.5f, 100.3f}, {1, 1.04f}, 0},
+    {"upright, stretched up and down between columns", {60.3f, 100.3f}, {1, 1.04f}, 0},
     {"tiny", {60.25f, 100.75f}, {0.02f, 0.02f}, 17},
     {"shrunk to a few pixels", {30, 40}, {0.1f, 0.15f}, 71},
     {"huge, past the whole screen", {60, 100}, {40, 40}, 5},

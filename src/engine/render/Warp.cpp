@@ -303,40 +303,50 @@ template <class Lay>
     _mm_storeu_si128(pixels, _mm_unpacklo_epi64(lay.two(under, low), lay.two(_mm_srli_si128(under, 8), high)));
 }
 
-/// Whether each column of the screen samples one column of the picture and nothing of its neighbours, as where a
-/// picture keeps its width and only stretches up and down, or grows in whole pixels at a pixel's edge.
-bool columnsLineUp(const Walk& walk, std::int64_t u) {
-    return walk.stepU == std::int64_t{1} << 16 && (u >> 8 & 0xFF) == 0;
+/// Whether each column of the screen samples the picture one whole column on from the last, as where a picture keeps
+/// its width and only stretches up and down: every column then mixes its two pixels across in the same shares.
+bool columnsLineUp(const Walk& walk) {
+    return walk.stepU == std::int64_t{1} << 16;
 }
 
-/// One row of `warpUprightBy` where the columns line up: each pixel mixes only the two pixels of the picture above and
-/// below it, four at a time, to the same bits as the mix across and then down.
-template <class Lay>
+/// One row of `warpUprightBy` where the columns line up, four pixels at a time, to the same bits as the mix across and
+/// then down. `kBetween` where the columns fall between those of the picture, so that each mixes two of them across;
+/// otherwise it takes one, and mixes only the pixels above and below.
+template <bool kBetween, class Lay>
 void layRowLinedUp(const Sampler& sampler, Span span, std::int64_t u, std::int64_t v, std::uint32_t* line,
                    const Lay& lay) {
     const Pixel* upper = sampler.pixels + (v >> 16) * sampler.width + (u >> 16) - span.begin;
     const Pixel* lower = upper + sampler.width;
-    const __m128i down = _mm_set1_epi16(static_cast<short>(v >> 8 & 0xFF));
-    const __m128i up = _mm_sub_epi16(_mm_set1_epi16(256), down);
+    const auto weights = [](std::int64_t at) {
+        const __m128i second = _mm_set1_epi16(static_cast<short>(at >> 8 & 0xFF));
+        return std::pair{_mm_sub_epi16(_mm_set1_epi16(256), second), second};
+    };
+    const auto [left, right] = weights(u);
+    const auto [up, down] = weights(v);
     const __m128i zero = _mm_setzero_si128();
-    const auto load = [](const Pixel* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); };
-    const auto mixedDown = [&](__m128i top, __m128i bottom) { return Columns::mixed(top, up, bottom, down); };
+    // Four pixels of a row of the picture, or the four mixed across with the next ones, in 16-bit lanes.
+    const auto four = [&](const Pixel* at, __m128i& low, __m128i& high) {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        low = _mm_unpacklo_epi8(pixels, zero);
+        high = _mm_unpackhi_epi8(pixels, zero);
+        if constexpr (kBetween) {
+            const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 1));
+            low = Columns::mixed(low, left, _mm_unpacklo_epi8(next, zero), right);
+            high = Columns::mixed(high, left, _mm_unpackhi_epi8(next, zero), right);
+        }
+        return _mm_or_si128(low, high);
+    };
     int x = span.begin;
     for (; x + 3 < span.end; x += 4) {
-        const __m128i top = load(upper + x);
-        const __m128i bottom = load(lower + x);
-        // Most of a picture's clear stretch is clear above and below, and needs no mixing.
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_or_si128(top, bottom), zero)) == 0xFFFF)
+        __m128i topLow, topHigh, bottomLow, bottomHigh;
+        const __m128i any = _mm_or_si128(four(upper + x, topLow, topHigh), four(lower + x, bottomLow, bottomHigh));
+        // Most of a picture's clear stretch is clear above and below, and needs no mixing down.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, zero)) == 0xFFFF)
             continue;
-        layFour(line + x, mixedDown(_mm_unpacklo_epi8(top, zero), _mm_unpacklo_epi8(bottom, zero)),
-                mixedDown(_mm_unpackhi_epi8(top, zero), _mm_unpackhi_epi8(bottom, zero)), lay);
+        layFour(line + x, Columns::mixed(topLow, up, bottomLow, down), Columns::mixed(topHigh, up, bottomHigh, down),
+                lay);
     }
-    for (; x + 1 < span.end; x += 2)
-        layTwo(line + x,
-               mixedDown(laying::widened(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(upper + x))),
-                         laying::widened(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(lower + x)))),
-               lay);
-    if (x < span.end)
+    for (; x < span.end; ++x)
         if (const Pixel over = sampler.premultipliedAt(u + (std::int64_t{x - span.begin} << 16), v); over != 0)
             line[x] = lay.one(line[x], over);
 }
@@ -353,8 +363,11 @@ void warpUprightBy(const Bitmap& source, const Walk& walk, const PixelRect& part
     eachRow(walk, part, [&](int y, Span span, std::int64_t u, std::int64_t v) {
         if (span.begin >= span.end)
             return;
-        if (columnsLineUp(walk, u))
-            return layRowLinedUp(sampler, span, u, v, target + static_cast<std::ptrdiff_t>(y) * targetStride, lay);
+        if (columnsLineUp(walk)) {
+            std::uint32_t* line = target + static_cast<std::ptrdiff_t>(y) * targetStride;
+            return (u >> 8 & 0xFF) == 0 ? layRowLinedUp<false>(sampler, span, u, v, line, lay)
+                                        : layRowLinedUp<true>(sampler, span, u, v, line, lay);
+        }
         if (!laidOut) {
             columns.layOut(walk, span, u);
             laidOut = span;
