@@ -352,10 +352,11 @@ void layRowLinedUp(const Sampler& sampler, Span span, std::int64_t u, std::int64
 }
 
 /// `warpOntoBy` for a picture that stands upright, however stretched: the columns are worked out once for all rows,
-/// and each row of the picture is mixed across once for the rows of the screen that sample it.
+/// and each row of the picture is mixed across once for the rows of the screen that sample it. Kept out of line, so
+/// that the loop over a turned picture's rows stays within `warpOntoBy`.
 template <class Lay>
-void warpUprightBy(const Bitmap& source, const Walk& walk, const PixelRect& part, std::uint32_t* target,
-                   int targetStride, const Lay& lay) {
+[[gnu::noinline]] void warpUprightBy(const Bitmap& source, const Walk& walk, const PixelRect& part,
+                                     std::uint32_t* target, int targetStride, const Lay& lay) {
     // Kept from one picture to the next, so that drawing one costs no allocation.
     thread_local Columns columns;
     const Sampler sampler(source);
