@@ -29,12 +29,8 @@ Ref<Scene> crowdedScene(bool turning) {
     return scene;
 }
 
-/// A full-screen background and 250 board pieces in motion, stepped and drawn by SDL's software renderer; in a wide
-/// output the game keeps its size and the bars beside it are drawn too.
-void movingSprites(benchmark::State& state) {
-    constexpr int kWideOutput = 1280;
-    Director::instance().replaceScene(crowdedScene(state.range(0) != 0));
-    Renderer renderer(state.range(1) != 0 ? kWideOutput : 480, 800);
+/// Steps the director's scene and draws it once an iteration, and reports the median frame.
+void stepAndDraw(benchmark::State& state, Renderer& renderer) {
     std::vector<double> milliseconds;
     for ([[maybe_unused]] auto iteration : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -48,11 +44,49 @@ void movingSprites(benchmark::State& state) {
     Director::instance().reset();
 }
 
+/// A full-screen background and 250 board pieces in motion, stepped and drawn by SDL's software renderer; in a wide
+/// output the game keeps its size and the bars beside it are drawn too.
+void movingSprites(benchmark::State& state) {
+    constexpr int kWideOutput = 1280;
+    Director::instance().replaceScene(crowdedScene(state.range(0) != 0));
+    Renderer renderer(state.range(1) != 0 ? kWideOutput : 480, 800);
+    stepAndDraw(state, renderer);
+}
+
 BENCHMARK(movingSprites)
     ->ArgNames({"turning", "wide"})
     ->ArgsProduct({{0, 1}, {0, 1}})
     ->Iterations(600)
     ->Unit(benchmark::kMillisecond);
+
+/// The result screens' pulses over a sky, stepped and drawn by SDL's software renderer: the lost screen's cloud and
+/// title breathe up and down, its button and the won screen's title swell and shrink, each for ever; only the parts
+/// that they change are drawn again.
+void pulsingPictures(benchmark::State& state) {
+    auto scene = make<Scene>();
+    scene->add<Sprite>("ui/game_result/fail_sky.png")->setPosition(scene->size().center());
+    struct Pulse {
+        const char* picture;
+        Vec2 at;
+        float seconds;
+        Vec2 by;
+    };
+    constexpr Pulse kPulses[] = {{"ui/game_result/fail_cloud.png", {240, 600}, 1.5f, {1, 1.04f}},
+                                 {"ui/game_result/fail_title.png", {240, 640}, 1, {1, 1.02f}},
+                                 {"ui/kit/button_green.png", {240, 180}, 1, {1.06f, 1.06f}},
+                                 {"ui/game_result/win_title.png", {240, 360}, 0.9f, {1.04f, 1.04f}}};
+    for (const Pulse& pulse : kPulses) {
+        auto* sprite = scene->add<Sprite>(pulse.picture);
+        sprite->setPosition(pulse.at);
+        const Action there = act::scaleBy(pulse.seconds, pulse.by.x, pulse.by.y);
+        sprite->runAction(act::forever(act::sequence({there, there.reversed()})));
+    }
+    Director::instance().replaceScene(scene);
+    Renderer renderer(480, 800);
+    stepAndDraw(state, renderer);
+}
+
+BENCHMARK(pulsingPictures)->Iterations(1200)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace vork

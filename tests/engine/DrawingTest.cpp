@@ -392,6 +392,44 @@ TEST_F(Drawing,
     EXPECT_LT(drawn / 40, 300 * 300 * 3 / 4) << "what the panel hides is not drawn";
 }
 
+TEST_F(Drawing, PicturesThatBreatheOrSwellForEverAreDrawnOnlyAroundThemselvesYetEveryFrameLooksAsWhenDrawnWhole) {
+    Renderer part{600, 800};
+    Renderer whole{600, 800};
+    whole.drawWholeFrames(true);
+    addAt(*scene, "green.png", {240, 400})->setScale(12);
+    struct Pulse {
+        Vec2 at;
+        Vec2 by;
+        Color color;
+    };
+    // Up and down only, on the screen's columns and between them, and evenly, as a title, a cloud and a button do.
+    constexpr Pulse kPulses[] = {{{120, 200}, {1, 1.04f}, {255, 255, 0, 255}},
+                                 {{300.3f, 420}, {1, 1.02f}, {255, 0, 255, 255}},
+                                 {{200, 640}, {1.06f, 1.06f}, {0, 255, 255, 255}}};
+    for (const Pulse& pulse : kPulses) {
+        Sprite* disc = addAt(*scene, "disc.png", pulse.at);
+        disc->setColor(pulse.color);
+        const Action there = act::scaleBy(0.5f, pulse.by.x, pulse.by.y);
+        disc->runAction(act::forever(act::sequence({there, there.reversed()})));
+    }
+    long long drawn = 0;
+    int differing = 0;
+    for (int frame = 0; frame < 130; ++frame) {
+        step();
+        const std::vector<PixelRect> parts = part.drawFrame();
+        // Long enough for the bars beside the game to follow the scene.
+        if (frame >= 70)
+            for (const PixelRect& box : parts)
+                drawn += static_cast<long long>(box.width) * box.height;
+        whole.drawFrame();
+        differing += part.pixels() != whole.pixels();
+    }
+    EXPECT_EQ(differing, 0) << "frames that differ from a whole redraw";
+    // Each disc is 100 pixels across, at most 106 as it swells.
+    EXPECT_GT(drawn / 60, 3 * 100 * 100);
+    EXPECT_LT(drawn / 60, 3 * 108 * 108) << "only the discs' boxes are drawn";
+}
+
 TEST_F(Drawing, ASmallChangeReachingIntoALargeOneDrawsLittleMoreThanBothYetEveryFrameLooksAsWhenDrawnWhole) {
     Renderer part{600, 800};
     Renderer whole{600, 800};

@@ -283,11 +283,80 @@ public:
     Row rows[2];
 };
 
-/// `warpOntoBy` for a picture that stands upright, however stretched: the columns are worked out once for all rows,
-/// and each row of the picture is mixed across once for the rows of the screen that sample it.
+/// Two premultiplied pixels in 16-bit lanes laid onto the screen at `at`, unless both are clear.
 template <class Lay>
-void warpUprightBy(const Bitmap& source, const Walk& walk, const PixelRect& part, std::uint32_t* target,
-                   int targetStride, const Lay& lay) {
+[[gnu::always_inline]] inline void layTwo(std::uint32_t* at, __m128i over, const Lay& lay) {
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(over, _mm_setzero_si128())) == 0xFFFF)
+        return;
+    auto* pixels = reinterpret_cast<__m128i*>(at);
+    _mm_storel_epi64(pixels, lay.two(_mm_loadl_epi64(pixels), over));
+}
+
+/// Four premultiplied pixels, the first two in the 16-bit lanes of `low` and the others in `high`, laid onto the
+/// screen at `at`, unless all are clear. A clear pixel laid leaves the screen's as it was, so they go together.
+template <class Lay>
+[[gnu::always_inline]] inline void layFour(std::uint32_t* at, __m128i low, __m128i high, const Lay& lay) {
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_or_si128(low, high), _mm_setzero_si128())) == 0xFFFF)
+        return;
+    auto* pixels = reinterpret_cast<__m128i*>(at);
+    const __m128i under = _mm_loadu_si128(pixels);
+    _mm_storeu_si128(pixels, _mm_unpacklo_epi64(lay.two(under, low), lay.two(_mm_srli_si128(under, 8), high)));
+}
+
+/// Whether each column of the screen samples the picture one whole column on from the last, as where a picture keeps
+/// its width and only stretches up and down: every column then mixes its two pixels across in the same shares.
+bool columnsLineUp(const Walk& walk) {
+    return walk.stepU == std::int64_t{1} << 16;
+}
+
+/// One row of `warpUprightBy` where the columns line up, four pixels at a time, to the same bits as the mix across and
+/// then down. `kBetween` where the columns fall between those of the picture, so that each mixes two of them across;
+/// otherwise it takes one, and mixes only the pixels above and below.
+template <bool kBetween, class Lay>
+void layRowLinedUp(const Sampler& sampler, Span span, std::int64_t u, std::int64_t v, std::uint32_t* line,
+                   const Lay& lay) {
+    const Pixel* upper = sampler.pixels + (v >> 16) * sampler.width + (u >> 16) - span.begin;
+    const Pixel* lower = upper + sampler.width;
+    const auto weights = [](std::int64_t at) {
+        const __m128i second = _mm_set1_epi16(static_cast<short>(at >> 8 & 0xFF));
+        return std::pair{_mm_sub_epi16(_mm_set1_epi16(256), second), second};
+    };
+    const auto [left, right] = weights(u);
+    const auto [up, down] = weights(v);
+    const __m128i zero = _mm_setzero_si128();
+    // Four pixels of a row of the picture, or the four mixed across with the next ones, in 16-bit lanes.
+    const auto four = [&](const Pixel* at, __m128i& low, __m128i& high) {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        low = _mm_unpacklo_epi8(pixels, zero);
+        high = _mm_unpackhi_epi8(pixels, zero);
+        if constexpr (kBetween) {
+            const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 1));
+            low = Columns::mixed(low, left, _mm_unpacklo_epi8(next, zero), right);
+            high = Columns::mixed(high, left, _mm_unpackhi_epi8(next, zero), right);
+        }
+        return _mm_or_si128(low, high);
+    };
+    int x = span.begin;
+    for (; x + 3 < span.end; x += 4) {
+        __m128i topLow, topHigh, bottomLow, bottomHigh;
+        const __m128i any = _mm_or_si128(four(upper + x, topLow, topHigh), four(lower + x, bottomLow, bottomHigh));
+        // Most of a picture's clear stretch is clear above and below, and needs no mixing down.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, zero)) == 0xFFFF)
+            continue;
+        layFour(line + x, Columns::mixed(topLow, up, bottomLow, down), Columns::mixed(topHigh, up, bottomHigh, down),
+                lay);
+    }
+    for (; x < span.end; ++x)
+        if (const Pixel over = sampler.premultipliedAt(u + (std::int64_t{x - span.begin} << 16), v); over != 0)
+            line[x] = lay.one(line[x], over);
+}
+
+/// `warpOntoBy` for a picture that stands upright, however stretched: the columns are worked out once for all rows,
+/// and each row of the picture is mixed across once for the rows of the screen that sample it. Kept out of line, so
+/// that the loop over a turned picture's rows stays within `warpOntoBy`.
+template <class Lay>
+[[gnu::noinline]] void warpUprightBy(const Bitmap& source, const Walk& walk, const PixelRect& part,
+                                     std::uint32_t* target, int targetStride, const Lay& lay) {
     // Kept from one picture to the next, so that drawing one costs no allocation.
     thread_local Columns columns;
     const Sampler sampler(source);
@@ -295,6 +364,11 @@ void warpUprightBy(const Bitmap& source, const Walk& walk, const PixelRect& part
     eachRow(walk, part, [&](int y, Span span, std::int64_t u, std::int64_t v) {
         if (span.begin >= span.end)
             return;
+        if (columnsLineUp(walk)) {
+            std::uint32_t* line = target + static_cast<std::ptrdiff_t>(y) * targetStride;
+            return (u >> 8 & 0xFF) == 0 ? layRowLinedUp<false>(sampler, span, u, v, line, lay)
+                                        : layRowLinedUp<true>(sampler, span, u, v, line, lay);
+        }
         if (!laidOut) {
             columns.layOut(walk, span, u);
             laidOut = span;
@@ -305,14 +379,15 @@ void warpUprightBy(const Bitmap& source, const Walk& walk, const PixelRect& part
         const std::vector<Columns::Lanes>& bottom = columns.across(sampler, upper + 1, upper);
         const __m128i down = _mm_set1_epi16(static_cast<short>(v >> 8 & 0xFF));
         const __m128i up = _mm_sub_epi16(_mm_set1_epi16(256), down);
+        const auto mixedDown = [&](std::size_t pair) {
+            return Columns::mixed(top[pair].lanes, up, bottom[pair].lanes, down);
+        };
         int x = span.begin;
-        for (std::size_t pair = 0; x + 1 < span.end; x += 2, ++pair) {
-            const __m128i over = Columns::mixed(top[pair].lanes, up, bottom[pair].lanes, down);
-            if (_mm_movemask_epi8(_mm_cmpeq_epi32(over, _mm_setzero_si128())) == 0xFFFF)
-                continue;
-            auto* pixels = reinterpret_cast<__m128i*>(line + x);
-            _mm_storel_epi64(pixels, lay.two(_mm_loadl_epi64(pixels), over));
-        }
+        std::size_t pair = 0;
+        for (; x + 3 < span.end; x += 4, pair += 2)
+            layFour(line + x, mixedDown(pair), mixedDown(pair + 1), lay);
+        for (; x + 1 < span.end; x += 2, ++pair)
+            layTwo(line + x, mixedDown(pair), lay);
         if (x < span.end)
             if (const Pixel over = sampler.premultipliedAt(u + (x - span.begin) * walk.stepU, v); over != 0)
                 line[x] = lay.one(line[x], over);
@@ -335,11 +410,7 @@ void warpOntoBy(const Bitmap& source, const Walk& walk, const PixelRect& part, s
         int x = span.begin;
 #if defined(__SSE2__)
         for (; x + 1 < span.end; x += 2, u += 2 * walk.stepU, v += 2 * walk.stepV) {
-            const __m128i over = twoSamples(sampler, u, v, u + walk.stepU, v + walk.stepV);
-            if (_mm_movemask_epi8(_mm_cmpeq_epi32(over, _mm_setzero_si128())) == 0xFFFF)
-                continue;
-            auto* pair = reinterpret_cast<__m128i*>(line + x);
-            _mm_storel_epi64(pair, lay.two(_mm_loadl_epi64(pair), over));
+            layTwo(line + x, twoSamples(sampler, u, v, u + walk.stepU, v + walk.stepV), lay);
         }
 #endif
         for (; x < span.end; ++x, u += walk.stepU, v += walk.stepV)
