@@ -3,6 +3,7 @@
 #include "engine/base/Geometry.h"
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 struct SDL_Surface;
@@ -39,6 +40,13 @@ struct OpaqueCross {
     PixelRect upAndDown;
 
     bool isEmpty() const { return across.isEmpty() && upAndDown.isEmpty(); }
+    /// Calls `use` with each of its rectangles that is not empty.
+    template <class Use>
+    void forEachBox(Use use) const {
+        for (const PixelRect& box : {across, upAndDown})
+            if (!box.isEmpty())
+                use(box);
+    }
     /// Moved by (x, y) and cut to `box`.
     OpaqueCross movedWithin(int x, int y, const PixelRect& box) const;
 };

@@ -43,14 +43,6 @@ constexpr long long kLeastCutWaste = 64 * 64;
 /// Cutting changes apart makes more of them: joining them stops cutting after this many steps for each.
 constexpr std::size_t kMostCuttingSteps = 16;
 
-/// Calls `use` with each rectangle of the cross that is not empty.
-template <class Use>
-void forEachBox(const OpaqueCross& cross, Use use) {
-    for (const PixelRect& box : {cross.across, cross.upAndDown})
-        if (!box.isEmpty())
-            use(box);
-}
-
 /// Cutting a change stops at this many pieces: beyond it the rest is drawn though covered.
 constexpr std::size_t kMostPieces = 16;
 
@@ -80,6 +72,13 @@ void addOutside(const PixelRect& box, const PixelRect& cover, std::vector<PixelR
     keep({underRight, under.y, right - underRight, under.height});
 }
 
+void cutAway(std::vector<PixelRect>& pieces, const PixelRect& cover, std::vector<PixelRect>& spare) {
+    spare.clear();
+    for (const PixelRect& piece : pieces)
+        addOutside(piece, cover, spare);
+    std::swap(pieces, spare);
+}
+
 namespace {
 
 /// The boxes of the changes that can show on the screen: what of one a later drawing covers, in both frames, shows in
@@ -96,10 +95,7 @@ std::vector<PixelRect> shownOf(const std::vector<Change>& changes, const std::ve
                 break;
             if ((change.inBefore ? cover.before : cover.now) <= change.at)
                 continue;
-            cut.clear();
-            for (const PixelRect& piece : pieces)
-                addOutside(piece, cover.box, cut);
-            std::swap(pieces, cut);
+            cutAway(pieces, cover.box, cut);
         }
         for (const PixelRect& piece : pieces)
             if (!piece.isEmpty())
@@ -216,7 +212,7 @@ void FrameSketch::setClips(const std::vector<Clip>& clips) {
 std::vector<FrameSketch::Covering> FrameSketch::coverings() const {
     std::vector<Covering> found;
     for (const Mark& mark : marks)
-        forEachBox(mark.cover, [&](const PixelRect& box) { found.push_back({box, mark.call}); });
+        mark.cover.forEachBox([&](const PixelRect& box) { found.push_back({box, mark.call}); });
     return found;
 }
 
@@ -240,7 +236,7 @@ Region FrameSketch::changesSince(const FrameSketch& before, const std::vector<St
     };
     while (i < old.size() && j < now.size()) {
         if (old[i] == now[j]) {
-            forEachBox(now[j].cover, [&](const PixelRect& box) { coverings.push_back({box, i, j}); });
+            now[j].cover.forEachBox([&](const PixelRect& box) { coverings.push_back({box, i, j}); });
             ++i;
             ++j;
         } else if (const std::size_t k = lookFor(old[i], now, j + 1); k < now.size()) {

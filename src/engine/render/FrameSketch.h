@@ -92,6 +92,8 @@ private:
 /// the cover, across the box, and the parts beside it, between them. A panel in the middle of a large change leaves a
 /// frame around it.
 void addOutside(const PixelRect& box, const PixelRect& cover, std::vector<PixelRect>& into);
+/// Leaves in `pieces` what of them lies outside `cover`; `spare` is room to work in, and is left holding anything.
+void cutAway(std::vector<PixelRect>& pieces, const PixelRect& cover, std::vector<PixelRect>& spare);
 /// Rectangles that do not overlap and cover the same pixels as `boxes`, and perhaps a few more: overlapping ones whose
 /// box around both takes in no more pixels that neither holds than the smaller holds, and touching ones that the box
 /// around both fills, are joined into that box; of two others that overlap, one keeps only what lies outside the other.

@@ -99,7 +99,7 @@ void SdlCanvas::clearParts(const PixelRect& touched, const OpaqueCross& overwrit
         return;
     Region left;
     std::vector<PixelRect> pieces;
-    std::vector<PixelRect> outside;
+    std::vector<PixelRect> spare;
     for (const PixelRect& part : std::exchange(uncleared, {})) {
         if (part.intersection(touched).isEmpty()) {
             left.push_back(part);
@@ -108,14 +108,7 @@ void SdlCanvas::clearParts(const PixelRect& touched, const OpaqueCross& overwrit
         // What the drawing overwrites needs no clearing. Of what lies around it, the pieces that the drawing blends
         // onto are cleared now, and the others stay to be cleared.
         pieces.assign(1, part);
-        for (const PixelRect& cover : {overwritten.across, overwritten.upAndDown}) {
-            if (cover.isEmpty())
-                continue;
-            outside.clear();
-            for (const PixelRect& piece : pieces)
-                addOutside(piece, cover, outside);
-            std::swap(pieces, outside);
-        }
+        overwritten.forEachBox([&](const PixelRect& cover) { cutAway(pieces, cover, spare); });
         for (const PixelRect& piece : pieces) {
             if (piece.intersection(touched).isEmpty())
                 left.push_back(piece);
