@@ -266,6 +266,20 @@ public:
         return drawn;
     }
 
+    /// The pixels drawn in part a frame on average over the last 40 of 100 frames, each drawn after `stepped(frame)`:
+    /// the first 60 are long enough for the bars beside the game to follow the scene.
+    template <class Stepped>
+    long long settledAverage(Stepped stepped) {
+        long long drawn = 0;
+        for (int frame = 0; frame < 100; ++frame) {
+            stepped(frame);
+            const long long pixels = draw();
+            if (frame >= 60)
+                drawn += pixels;
+        }
+        return drawn / 40;
+    }
+
     Renderer part{600, 800};
     Renderer whole{600, 800};
     int differing = 0;
@@ -353,19 +367,14 @@ TEST_F(Drawing, ARoundPictureThatTurnsIsDrawnWithinItsCircleYetEveryFrameLooksAs
     Sprite* disc = addAt(*scene, "disc.png", {240, 400});
     disc->setScale(2);
     disc->setColor({255, 255, 0});
-    long long drawn = 0;
-    for (int frame = 0; frame < 100; ++frame) {
+    const long long drawn = frames.settledAverage([&](int frame) {
         disc->setRotation(static_cast<float>(frame));
         step();
-        const long long pixels = frames.draw();
-        // Long enough for the bars beside the game to follow the scene.
-        if (frame >= 60)
-            drawn += pixels;
-    }
+    });
     EXPECT_EQ(frames.differing, 0) << "frames that differ from a whole redraw";
     // The disc's circle is 200 pixels across, and a little more for the filtering; its square, turned, up to 283.
-    EXPECT_GT(drawn / 40, 200 * 200);
-    EXPECT_LT(drawn / 40, 210 * 210);
+    EXPECT_GT(drawn, 200 * 200);
+    EXPECT_LT(drawn, 210 * 210);
 }
 
 TEST_F(Drawing,
@@ -377,19 +386,14 @@ TEST_F(Drawing,
     disc->setScale(3);
     disc->setColor({255, 255, 0});
     raisedPanel(*scene);
-    long long drawn = 0;
-    for (int frame = 0; frame < 100; ++frame) {
+    const long long drawn = frames.settledAverage([&](int frame) {
         disc->setRotation(static_cast<float>(frame));
         step();
-        const long long pixels = frames.draw();
-        // Long enough for the bars beside the game to follow the scene.
-        if (frame >= 60)
-            drawn += pixels;
-    }
+    });
     EXPECT_EQ(frames.differing, 0) << "frames that differ from a whole redraw";
     // The disc's circle is 300 pixels across and the panel 240, whose rounded corners leave about 180 of it opaque.
-    EXPECT_GT(drawn / 40, 300 * 300 - 240 * 240);
-    EXPECT_LT(drawn / 40, 300 * 300 * 3 / 4) << "what the panel hides is not drawn";
+    EXPECT_GT(drawn, 300 * 300 - 240 * 240);
+    EXPECT_LT(drawn, 300 * 300 * 3 / 4) << "what the panel hides is not drawn";
 }
 
 TEST_F(Drawing, PicturesThatBreatheOrSwellForEverAreDrawnOnlyAroundThemselvesYetEveryFrameLooksAsWhenDrawnWhole) {
@@ -471,18 +475,13 @@ TEST_F(Drawing, ManySmallChangesFarApartAreDrawnInPartYetEveryFrameLooksAsWhenDr
                                {30 + 55.0f * static_cast<float>(i % 8), 60 + 150.0f * static_cast<float>(i / 8)}));
         pieces.back()->setScale(0.3f);
     }
-    long long drawn = 0;
-    for (int frame = 0; frame < 100; ++frame) {
+    const long long drawn = frames.settledAverage([&](int frame) {
         for (Sprite* piece : pieces)
             piece->setRotation(static_cast<float>(frame * 3));
         step();
-        const long long pixels = frames.draw();
-        // Long enough for the bars beside the game to follow the scene.
-        if (frame >= 60)
-            drawn += pixels;
-    }
+    });
     EXPECT_EQ(frames.differing, 0) << "frames that differ from a whole redraw";
-    EXPECT_LT(drawn / 40, 600 * 800 / 4) << "the pieces' parts, joined to fewer, and not the whole output";
+    EXPECT_LT(drawn, 600 * 800 / 4) << "the pieces' parts, joined to fewer, and not the whole output";
 }
 
 TEST_F(Drawing, APulseThatAnOpaquePictureAboveItHidesIsNeitherDrawnNorShownYetOneThatShowsIs) {
