@@ -209,6 +209,13 @@ void FrameSketch::setClips(const std::vector<Clip>& clips) {
     }
 }
 
+bool FrameSketch::hidesScreenFrom(std::size_t first) const {
+    bool hides = false;
+    for (std::size_t at = first; at < marks.size(); ++at)
+        marks[at].cover.forEachBox([&](const PixelRect& box) { hides = hides || box.intersection(screen) == screen; });
+    return hides;
+}
+
 std::vector<FrameSketch::Covering> FrameSketch::coverings() const {
     std::vector<Covering> found;
     for (const Mark& mark : marks)

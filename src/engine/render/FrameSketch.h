@@ -47,6 +47,8 @@ public:
     /// those of the stand-ins that `before` drew, where they show.
     Region changesSince(const FrameSketch& before, const std::vector<StandIn>& standIns = {}) const;
     std::size_t drawings() const { return marks.size(); }
+    /// Whether one of the drawings from the `first` on leaves nothing of the screen showing.
+    bool hidesScreenFrom(std::size_t first) const;
     /// How many of the frame's first calls to draw or fill, counted whether they draw or not, drew as those of
     /// `before` did and in the same order: the pixels that they leave are the same in both frames.
     std::size_t steadyCalls(const FrameSketch& before) const;

@@ -47,6 +47,17 @@ constexpr double kMostChangedShare = 0.6;
 /// Each drawing goes through each part: beyond this many, the nearest are joined.
 constexpr std::size_t kMostChangedParts = 24;
 
+/// Sketches the frame, and has each list note the last of its drawings that hides all beneath it; false when a list
+/// began at a drawing that no longer does, so that the frame must be gathered and sketched again.
+bool sketchFrame(std::vector<DrawList>& frame, FrameSketch& sketch) {
+    std::size_t seen = 0;
+    const auto hidesAll = [&sketch, &seen] { return sketch.hidesScreenFrom(std::exchange(seen, sketch.drawings())); };
+    bool sound = true;
+    for (DrawList& list : frame)
+        sound = list.drawOn(sketch, hidesAll) && sound;
+    return sound;
+}
+
 Transform worldToScreen(const PixelRect& view) {
     const Director& director = Director::instance();
     const float x = static_cast<float>(view.width) / director.visibleSize().width;
@@ -105,8 +116,18 @@ std::vector<PixelRect> Renderer::drawFrame() {
         for (DrawList& list : frame)
             list.drawOn(canvas);
     };
-    FrameSketch sketch(toScreen, view, at.canvas.keepsPixels() ? &at.canvas : nullptr, at.last.drawings());
-    drawFrameOn(sketch);
+    const auto sketchOf = [&] {
+        return FrameSketch(toScreen, view, at.canvas.keepsPixels() ? &at.canvas : nullptr, at.last.drawings());
+    };
+    FrameSketch sketch = sketchOf();
+    // Drawn whole every frame, nothing is left out beneath a cover: such frames show what leaving out must not change.
+    if (at.wholeAlways)
+        drawFrameOn(sketch);
+    else if (!sketchFrame(frame, sketch)) {
+        director.gather(frame);
+        sketch = sketchOf();
+        sketchFrame(frame, sketch);
+    }
     Region parts = fewest(sketch.changesSince(at.last, std::exchange(at.standIns, {})), kMostChangedParts);
     at.underlay.follow(sketch, at.last);
     at.last = std::move(sketch);
