@@ -591,6 +591,12 @@ TEST_F(Drawing, AStillBackgroundBeneathAMovingPieceIsCopiedOnceKeptYetEveryFrame
     moveFor("the ground gone", 60);
     mover->setLocalZ(-1);
     moveFor("the piece beneath the scenery", 60);
+    // What a panel raised above the piece covers of the parts drawn anew needs none of the kept pixels.
+    mover->setLocalZ(0);
+    Sprite* panel = addAt(*scene, "ui/frame.png", {220, 350});
+    panel->setScale(4);
+    panel->setLocalZ(1);
+    moveFor("the piece partly beneath a panel", 90);
     EXPECT_EQ(differing, 0) << "the first at " << first;
 }
 

@@ -150,9 +150,10 @@ std::vector<PixelRect> Renderer::drawFrame() {
         at.canvas.beginPartFrame(toScreen, view, parts);
     if (director.takeNewPictures())
         pictures::decodeAhead(at.canvas.filesToRead(drawFrameOn));
-    at.canvas.coverWith(at.last.coverings());
+    std::vector<FrameSketch::Covering> coverings = at.last.coverings();
     if (!whole)
-        at.underlay.drawBeneath(at.canvas, surface, parts);
+        at.underlay.drawBeneath(at.canvas, surface, parts, coverings);
+    at.canvas.coverWith(std::move(coverings));
     if (whole || !parts.empty())
         drawFrameOn(at.canvas);
     at.canvas.finishClearing();

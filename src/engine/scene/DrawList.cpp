@@ -10,6 +10,9 @@ namespace {
 
 /// Whether a shown node at or below `node` comes after the others in the order of global z beyond `z`.
 bool raisedAbove(const Node& node, float z) {
+    // Most often none is raised at all.
+    if (z >= 0 && Node::raisedCount() == 0)
+        return false;
     if (!node.isVisible())
         return false;
     if (node.globalZ() > z)
