@@ -597,6 +597,10 @@ TEST_F(Drawing, AStillBackgroundBeneathAMovingPieceIsCopiedOnceKeptYetEveryFrame
     panel->setScale(4);
     panel->setLocalZ(1);
     moveFor("the piece partly beneath a panel", 90);
+    // Sampled while it swells and shrinks, the panel still covers its middle.
+    const Action swell = act::scaleBy(0.4f, 1.07f, 1.03f);
+    panel->runAction(act::forever(act::sequence({swell, swell.reversed()})));
+    moveFor("the piece partly beneath a pulsing panel", 120);
     EXPECT_EQ(differing, 0) << "the first at " << first;
 }
 
@@ -665,6 +669,12 @@ TEST_F(Drawing, WhatAnOpaquePictureOverTheWholeViewHidesIsNotGatheredYetEveryFra
     raised->setVisible(false);
     runFor("the raised picture hidden", 2);
     EXPECT_EQ(runFor("beneath the sky at last", 10), 0);
+    // Sampled while it breathes, the sky still leaves nothing of the view showing.
+    const Action breath = act::scaleBy(0.5f, 1.02f, 1.04f);
+    sky->runAction(act::forever(act::sequence({breath, breath.reversed()})), 1);
+    runFor("the sky breathing in", 2);
+    EXPECT_EQ(runFor("beneath the sky breathing", 60), 0);
+    sky->stopActionsByTag(1);
     sky->removeFromParent();
     EXPECT_EQ(runFor("the sky gone", 10), 10);
     EXPECT_EQ(differing, 0) << "the first at " << first;

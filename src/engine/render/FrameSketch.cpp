@@ -178,11 +178,11 @@ void FrameSketch::draw(const Image& image, const Transform& toWorld, const Paint
     const Color tint = paint.color;
     const std::uint64_t print = hashOf(image.key(), image.size().width, image.size().height, map.a, map.b, map.c, map.d,
                                        map.tx, map.ty, tint.r, tint.g, tint.b, tint.a, static_cast<int>(paint.blend));
-    // Upright and as it is, a picture is copied pixel for pixel, as the canvas does it.
-    const bool copied = upright && tint == kWhite && paint.blend == Blend::Normal;
+    // Upright and as it is, a picture's opaque pixels are laid as they are, copied or sampled, as the canvas does it.
+    const bool laidAsItIs = upright && tint == kWhite && paint.blend == Blend::Normal;
     note(print, touched,
-         copied && covers && box.width >= kSmallestCover && box.height >= kSmallestCover
-             ? covers->coverOf(image, box.size(), PixelRect::nearest(box))
+         laidAsItIs && covers && box.width >= kSmallestCover && box.height >= kSmallestCover
+             ? covers->coverOf(image, map)
              : OpaqueCross{});
 }
 

@@ -10,9 +10,9 @@ namespace vork {
 class Covers {
 public:
     virtual ~Covers() = default;
-    /// The parts of `box`, on the screen, that the image drawn upright to fill it at the size `shown` covers whole,
-    /// drawn as it is and unclipped; empty when none or not known.
-    virtual OpaqueCross coverOf(const Image& image, Size shown, const PixelRect& box) const = 0;
+    /// The parts of the screen that the image drawn upright by `toScreen` covers whole, drawn as it is and unclipped;
+    /// empty when none or not known.
+    virtual OpaqueCross coverOf(const Image& image, const Transform& toScreen) const = 0;
     /// How far from its middle, in its own units, the image can colour a pixel when it is sampled, whatever its turn;
     /// 0 when not known.
     virtual float reachOf(const Image& image) const = 0;

@@ -27,13 +27,6 @@ SDL_Color premultipliedTint(Color color) {
     return {times(color.r), times(color.g), times(color.b), color.a};
 }
 
-/// From the pixels of a bordered rendition (y down) to the coordinates of its image (y up).
-Transform renditionToImage(const Rendition& rendition, Size size) {
-    const float x = size.width / static_cast<float>(rendition.width - 2);
-    const float y = size.height / static_cast<float>(rendition.height - 2);
-    return {x, 0, 0, -y, -x, size.height + y};
-}
-
 } // namespace
 
 std::vector<std::string> SdlCanvas::filesToRead(const std::function<void(Canvas&)>& drawAll) {
@@ -238,7 +231,7 @@ void SdlCanvas::draw(const Image& image, const Transform& toWorld, const Paint& 
     }
     if (upright)
         standIns.push_back({touched, call});
-    const Rendition& scalable = cache.scalable(image, std::max(std::hypot(map.a, map.b), std::hypot(map.c, map.d)));
+    const Rendition& scalable = cache.scalable(image, samplingScale(map));
     const Transform toScreen = map * renditionToImage(scalable, image.size());
     clearParts(touched, {});
     if (accelerated)

@@ -46,8 +46,8 @@ public:
     void draw(const Image& image, const Transform& toWorld, const Paint& paint) override;
     void fill(const Rect& world, Color color) override;
     void setClips(const std::vector<Clip>& clips) override;
-    OpaqueCross coverOf(const Image& image, Size shown, const PixelRect& box) const override {
-        return cache.coverOf(image, shown, box);
+    OpaqueCross coverOf(const Image& image, const Transform& toScreen) const override {
+        return cache.coverOf(image, toScreen);
     }
     float reachOf(const Image& image) const override { return cache.reachOf(image); }
 
