@@ -31,11 +31,10 @@ void Underlay::drawBeneath(SdlCanvas& canvas, SDL_Surface* target, const Region&
                 cutAway(pieces, covering.box, spare);
         for (const PixelRect& piece : pieces)
             for (int y = piece.y; y < piece.y + piece.height; ++y)
-                std::memcpy(static_cast<std::uint8_t*>(target->pixels) + std::ptrdiff_t{y} * target->pitch +
-                                piece.x * 4,
-                            static_cast<const std::uint8_t*>(pixels->pixels) + std::ptrdiff_t{y} * pixels->pitch +
-                                piece.x * 4,
-                            static_cast<std::size_t>(piece.width) * 4);
+                std::memcpy(
+                    static_cast<std::uint8_t*>(target->pixels) + std::ptrdiff_t{y} * target->pitch + piece.x * 4,
+                    static_cast<const std::uint8_t*>(pixels->pixels) + std::ptrdiff_t{y} * pixels->pitch + piece.x * 4,
+                    static_cast<std::size_t>(piece.width) * 4);
     }
     canvas.drawCalls(calls);
 }
