@@ -75,6 +75,23 @@ struct Renderer::State {
           ownRenderer(SDL_CreateSoftwareRenderer(memory.get()), SDL_DestroyRenderer), target(ownRenderer.get()),
           canvas(target), backdrop(target) {}
 
+    /// Gathers what the frame draws and sketches it.
+    FrameSketch gatherAndSketch(const Transform& toScreen, const PixelRect& view) {
+        Director::instance().gather(frame);
+        FrameSketch sketch(toScreen, view, canvas.keepsPixels() ? &canvas : nullptr, last.drawings());
+        // Drawn whole every frame, nothing is left out beneath a cover: such frames show what leaving out must not
+        // change.
+        if (wholeAlways) {
+            for (DrawList& list : frame)
+                list.drawOn(sketch);
+        } else if (!sketchFrame(frame, sketch)) {
+            Director::instance().gather(frame);
+            sketch = FrameSketch(toScreen, view, canvas.keepsPixels() ? &canvas : nullptr, last.drawings());
+            sketchFrame(frame, sketch);
+        }
+        return sketch;
+    }
+
     /// The pixels that the canvas may lay itself, if any.
     SDL_Surface* surface() const {
         return !canvas.keepsPixels() ? nullptr : memory ? memory.get() : windowSurface(target);
@@ -110,24 +127,11 @@ std::vector<PixelRect> Renderer::drawFrame() {
     Director& director = Director::instance();
 
     // Gathered once for the sketch, the files to read and the drawing: nothing changes in between.
-    std::vector<DrawList>& frame = at.frame;
-    director.gather(frame);
-    const auto drawFrameOn = [&frame](Canvas& canvas) {
+    FrameSketch sketch = at.gatherAndSketch(toScreen, view);
+    const auto drawFrameOn = [&frame = at.frame](Canvas& canvas) {
         for (DrawList& list : frame)
             list.drawOn(canvas);
     };
-    const auto sketchOf = [&] {
-        return FrameSketch(toScreen, view, at.canvas.keepsPixels() ? &at.canvas : nullptr, at.last.drawings());
-    };
-    FrameSketch sketch = sketchOf();
-    // Drawn whole every frame, nothing is left out beneath a cover: such frames show what leaving out must not change.
-    if (at.wholeAlways)
-        drawFrameOn(sketch);
-    else if (!sketchFrame(frame, sketch)) {
-        director.gather(frame);
-        sketch = sketchOf();
-        sketchFrame(frame, sketch);
-    }
     Region parts = fewest(sketch.changesSince(at.last, std::exchange(at.standIns, {})), kMostChangedParts);
     at.underlay.follow(sketch, at.last);
     at.last = std::move(sketch);
