@@ -675,6 +675,11 @@ TEST_F(Drawing, WhatAnOpaquePictureOverTheWholeViewHidesIsNotGatheredYetEveryFra
     runFor("the sky breathing in", 2);
     EXPECT_EQ(runFor("beneath the sky breathing", 60), 0);
     sky->stopActionsByTag(1);
+    dialog->setVisible(false);
+    EXPECT_EQ(runFor("the dialog hidden", 10), 10);
+    dialog->setVisible(true);
+    runFor("the dialog shown again", 2);
+    EXPECT_EQ(runFor("beneath the dialog's sky again", 10), 0);
     sky->removeFromParent();
     EXPECT_EQ(runFor("the sky gone", 10), 10);
     EXPECT_EQ(differing, 0) << "the first at " << first;
