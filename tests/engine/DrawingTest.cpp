@@ -591,6 +591,97 @@ TEST_F(Drawing, AStillBackgroundBeneathAMovingPieceIsCopiedOnceKeptYetEveryFrame
     moveFor("the ground gone", 60);
     mover->setLocalZ(-1);
     moveFor("the piece beneath the scenery", 60);
+    // What a panel raised above the piece covers of the parts drawn anew needs none of the kept pixels.
+    mover->setLocalZ(0);
+    Sprite* panel = addAt(*scene, "ui/frame.png", {220, 350});
+    panel->setScale(4);
+    panel->setLocalZ(1);
+    moveFor("the piece partly beneath a panel", 90);
+    // Sampled while it swells and shrinks, the panel still covers its middle.
+    const Action swell = act::scaleBy(0.4f, 1.07f, 1.03f);
+    panel->runAction(act::forever(act::sequence({swell, swell.reversed()})));
+    moveFor("the piece partly beneath a pulsing panel", 120);
+    EXPECT_EQ(differing, 0) << "the first at " << first;
+}
+
+/// A picture that counts how often a frame gathers it.
+class Tallied : public Sprite {
+public:
+    using Sprite::Sprite;
+    mutable int gathered = 0;
+
+protected:
+    void collect(DrawList& list, const Transform& toWorld, int opacity) const override {
+        ++gathered;
+        Sprite::collect(list, toWorld, opacity);
+    }
+};
+
+TEST_F(Drawing, WhatAnOpaquePictureOverTheWholeViewHidesIsNotGatheredYetEveryFrameLooksAsWhenDrawnWhole) {
+    Renderer part{600, 800};
+    Renderer whole{600, 800};
+    whole.drawWholeFrames(true);
+    // A level: ground, a piece that moves to and fro for ever, and a picture that is raised now and then.
+    auto* level = scene->add<Node>();
+    addAt(*level, "red.png", {240, 400})->setScale(12);
+    auto* piece = addAt<Tallied>(*level, "blue.png", {200, 400});
+    piece->runAction(act::forever(act::sequence({act::moveBy(1, {80, 40}), act::moveBy(1, {-80, -40})})));
+    Sprite* raised = addAt(*level, "blue.png", {300, 300});
+    raised->setVisible(false);
+    // A dialog over it: an opaque sky a little larger than the view, and a button that pulses on it.
+    auto* dialog = scene->add<Node>();
+    Sprite* sky = addAt(*dialog, "green.png", {240, 400});
+    sky->setScale(21);
+    Sprite* button = addAt(*dialog, "disc.png", {240, 200});
+    const Action swell = act::scaleBy(0.5f, 1.05f, 1.05f);
+    button->runAction(act::forever(act::sequence({swell, swell.reversed()})));
+    int differing = 0;
+    std::string first;
+    // How many of `count` frames gathered the piece.
+    const auto runFor = [&](const std::string& how, int count) {
+        int gathered = 0;
+        for (int frame = 0; frame < count; ++frame) {
+            step();
+            const int before = piece->gathered;
+            part.drawFrame();
+            gathered += piece->gathered - before;
+            whole.drawFrame();
+            if (part.pixels() != whole.pixels() && ++differing == 1)
+                first = fmt::format("{}, frame {}", how, frame);
+        }
+        return gathered;
+    };
+    // Long enough for the bars beside the game to follow the scene.
+    runFor("settling", 60);
+    EXPECT_EQ(runFor("beneath the sky", 30), 0);
+    sky->setOpacity(254);
+    EXPECT_EQ(runFor("beneath the sky a little translucent", 10), 10);
+    sky->setOpacity(255);
+    runFor("the sky opaque again", 2);
+    EXPECT_EQ(runFor("beneath the sky once more", 10), 0);
+    sky->setScale(19);
+    EXPECT_EQ(runFor("beneath a sky short of the view's top and bottom", 10), 10);
+    sky->setScale(21);
+    runFor("the sky grown again", 2);
+    raised->setVisible(true);
+    raised->setGlobalZ(1);
+    EXPECT_EQ(runFor("beside a picture of the level raised above the sky", 10), 10);
+    raised->setVisible(false);
+    runFor("the raised picture hidden", 2);
+    EXPECT_EQ(runFor("beneath the sky at last", 10), 0);
+    // Sampled while it breathes, the sky still leaves nothing of the view showing.
+    const Action breath = act::scaleBy(0.5f, 1.02f, 1.04f);
+    sky->runAction(act::forever(act::sequence({breath, breath.reversed()})), 1);
+    runFor("the sky breathing in", 2);
+    EXPECT_EQ(runFor("beneath the sky breathing", 60), 0);
+    sky->stopActionsByTag(1);
+    dialog->setVisible(false);
+    EXPECT_EQ(runFor("the dialog hidden", 10), 10);
+    dialog->setVisible(true);
+    runFor("the dialog shown again", 2);
+    EXPECT_EQ(runFor("beneath the dialog's sky again", 10), 0);
+    sky->removeFromParent();
+    EXPECT_EQ(runFor("the sky gone", 10), 10);
     EXPECT_EQ(differing, 0) << "the first at " << first;
 }
 

@@ -13,12 +13,15 @@ namespace {
 /// A small screen, so that huge pictures still cover all of it without making the test slow.
 constexpr PixelRect kScreen{0, 0, 120, 200};
 
-/// A picture with a transparent border, a ramp of colours, holes and translucent parts: every branch of the sampling.
+/// A picture with a transparent border, a ramp of colours, holes, translucent parts and opaque blocks: every branch of
+/// the sampling and the laying.
 Bitmap patterned(int width, int height) {
     Bitmap bitmap(width, height);
     for (int y = 1; y < height - 1; ++y)
         for (int x = 1; x < width - 1; ++x) {
-            const auto alpha = static_cast<std::uint32_t>((x * 37 + y * 11) % 3 == 0 ? 0 : 255 - (x * y) % 200);
+            const bool hole = (x * 37 + y * 11) % 3 == 0;
+            const bool opaque = (x / 6 + y / 5) % 3 == 0;
+            const auto alpha = static_cast<std::uint32_t>(opaque ? 255 : hole ? 0 : 255 - (x * y) % 200);
             const std::uint32_t straight = alpha << 24 | static_cast<std::uint32_t>(x * 7 % 256) << 16 |
                                            static_cast<std::uint32_t>(y * 13 % 256) << 8 | ((x + y) * 5 % 256);
             bitmap.row(y)[x] = premultiplied(straight);

@@ -1,3 +1,4 @@
+#include "data/GameDataManager.h"
 #include "drive/LevelPlay.h"
 #include "drive/PreparedSave.h"
 #include "engine/render/Renderer.h"
@@ -111,6 +112,24 @@ TEST_F(PartDrawing, TheHallItsPopupsAndALevelLookAsWhenDrawnWhole) {
     game->wait(1);
     expectAllAlike("a level");
     EXPECT_GT(inPart, 300);
+
+    // The lost screen hides the level whole, and the level shows again the moment the offer of more steps goes.
+    GameDataManager::getInstance().updateLevelNormal(10, 1);
+    drive::startLevel(*game, 10);
+    ASSERT_EQ(drive::autoplay(*game), drive::LevelOutcome::OutOfSteps);
+    ASSERT_TRUE(game->waitUntil([&] { return game->isOpen(LayerType::GoonBag); }, 3));
+    game->wait(1.5);
+    game->tap("assure_btn");
+    game->wait(1);
+    ASSERT_EQ(drive::autoplay(*game), drive::LevelOutcome::OutOfSteps);
+    ASSERT_TRUE(game->waitUntil([&] { return game->isOpen(LayerType::GoonBag); }, 3));
+    game->wait(1.5);
+    game->tap("close");
+    ASSERT_TRUE(game->isOpen(LayerType::GameFail));
+    game->wait(3);
+    game->tap("back");
+    game->wait(2);
+    expectAllAlike("a level run out of steps and lost, and the way back to the hall");
 }
 
 } // namespace

@@ -178,11 +178,11 @@ void FrameSketch::draw(const Image& image, const Transform& toWorld, const Paint
     const Color tint = paint.color;
     const std::uint64_t print = hashOf(image.key(), image.size().width, image.size().height, map.a, map.b, map.c, map.d,
                                        map.tx, map.ty, tint.r, tint.g, tint.b, tint.a, static_cast<int>(paint.blend));
-    // Upright and as it is, a picture is copied pixel for pixel, as the canvas does it.
-    const bool copied = upright && tint == kWhite && paint.blend == Blend::Normal;
+    // Upright and as it is, a picture's opaque pixels are laid as they are, copied or sampled, as the canvas does it.
+    const bool laidAsItIs = upright && tint == kWhite && paint.blend == Blend::Normal;
     note(print, touched,
-         copied && covers && box.width >= kSmallestCover && box.height >= kSmallestCover
-             ? covers->coverOf(image, box.size(), PixelRect::nearest(box))
+         laidAsItIs && covers && box.width >= kSmallestCover && box.height >= kSmallestCover
+             ? covers->coverOf(image, map)
              : OpaqueCross{});
 }
 
@@ -207,6 +207,13 @@ void FrameSketch::setClips(const std::vector<Clip>& clips) {
             clipPrint = hashOf(clipPrint, box.x, box.y, box.width, box.height);
         }
     }
+}
+
+bool FrameSketch::hidesScreenFrom(std::size_t first) const {
+    bool hides = false;
+    for (std::size_t at = first; at < marks.size(); ++at)
+        marks[at].cover.forEachBox([&](const PixelRect& box) { hides = hides || box.intersection(screen) == screen; });
+    return hides;
 }
 
 std::vector<FrameSketch::Covering> FrameSketch::coverings() const {

@@ -10,9 +10,9 @@ namespace vork {
 class Covers {
 public:
     virtual ~Covers() = default;
-    /// The parts of `box`, on the screen, that the image drawn upright to fill it at the size `shown` covers whole,
-    /// drawn as it is and unclipped; empty when none or not known.
-    virtual OpaqueCross coverOf(const Image& image, Size shown, const PixelRect& box) const = 0;
+    /// The parts of the screen that the image drawn upright by `toScreen` covers whole, drawn as it is and unclipped;
+    /// empty when none or not known.
+    virtual OpaqueCross coverOf(const Image& image, const Transform& toScreen) const = 0;
     /// How far from its middle, in its own units, the image can colour a pixel when it is sampled, whatever its turn;
     /// 0 when not known.
     virtual float reachOf(const Image& image) const = 0;
@@ -47,6 +47,8 @@ public:
     /// those of the stand-ins that `before` drew, where they show.
     Region changesSince(const FrameSketch& before, const std::vector<StandIn>& standIns = {}) const;
     std::size_t drawings() const { return marks.size(); }
+    /// Whether one of the drawings from the `first` on leaves nothing of the screen showing.
+    bool hidesScreenFrom(std::size_t first) const;
     /// How many of the frame's first calls to draw or fill, counted whether they draw or not, drew as those of
     /// `before` did and in the same order: the pixels that they leave are the same in both frames.
     std::size_t steadyCalls(const FrameSketch& before) const;

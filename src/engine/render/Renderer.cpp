@@ -47,6 +47,17 @@ constexpr double kMostChangedShare = 0.6;
 /// Each drawing goes through each part: beyond this many, the nearest are joined.
 constexpr std::size_t kMostChangedParts = 24;
 
+/// Sketches the frame, and has each list note the last of its drawings that hides all beneath it; false when a list
+/// began at a drawing that no longer does, so that the frame must be gathered and sketched again.
+bool sketchFrame(std::vector<DrawList>& frame, FrameSketch& sketch) {
+    std::size_t seen = 0;
+    const auto hidesAll = [&sketch, &seen] { return sketch.hidesScreenFrom(std::exchange(seen, sketch.drawings())); };
+    bool sound = true;
+    for (DrawList& list : frame)
+        sound = list.drawOn(sketch, hidesAll) && sound;
+    return sound;
+}
+
 Transform worldToScreen(const PixelRect& view) {
     const Director& director = Director::instance();
     const float x = static_cast<float>(view.width) / director.visibleSize().width;
@@ -63,6 +74,23 @@ struct Renderer::State {
         : memory(makeSurface(width, height)),
           ownRenderer(SDL_CreateSoftwareRenderer(memory.get()), SDL_DestroyRenderer), target(ownRenderer.get()),
           canvas(target), backdrop(target) {}
+
+    /// Gathers what the frame draws and sketches it.
+    FrameSketch gatherAndSketch(const Transform& toScreen, const PixelRect& view) {
+        Director::instance().gather(frame);
+        FrameSketch sketch(toScreen, view, canvas.keepsPixels() ? &canvas : nullptr, last.drawings());
+        // Drawn whole every frame, nothing is left out beneath a cover: such frames show what leaving out must not
+        // change.
+        if (wholeAlways) {
+            for (DrawList& list : frame)
+                list.drawOn(sketch);
+        } else if (!sketchFrame(frame, sketch)) {
+            Director::instance().gather(frame);
+            sketch = FrameSketch(toScreen, view, canvas.keepsPixels() ? &canvas : nullptr, last.drawings());
+            sketchFrame(frame, sketch);
+        }
+        return sketch;
+    }
 
     /// The pixels that the canvas may lay itself, if any.
     SDL_Surface* surface() const {
@@ -99,14 +127,11 @@ std::vector<PixelRect> Renderer::drawFrame() {
     Director& director = Director::instance();
 
     // Gathered once for the sketch, the files to read and the drawing: nothing changes in between.
-    std::vector<DrawList>& frame = at.frame;
-    director.gather(frame);
-    const auto drawFrameOn = [&frame](Canvas& canvas) {
+    FrameSketch sketch = at.gatherAndSketch(toScreen, view);
+    const auto drawFrameOn = [&frame = at.frame](Canvas& canvas) {
         for (DrawList& list : frame)
             list.drawOn(canvas);
     };
-    FrameSketch sketch(toScreen, view, at.canvas.keepsPixels() ? &at.canvas : nullptr, at.last.drawings());
-    drawFrameOn(sketch);
     Region parts = fewest(sketch.changesSince(at.last, std::exchange(at.standIns, {})), kMostChangedParts);
     at.underlay.follow(sketch, at.last);
     at.last = std::move(sketch);
@@ -129,9 +154,10 @@ std::vector<PixelRect> Renderer::drawFrame() {
         at.canvas.beginPartFrame(toScreen, view, parts);
     if (director.takeNewPictures())
         pictures::decodeAhead(at.canvas.filesToRead(drawFrameOn));
-    at.canvas.coverWith(at.last.coverings());
+    std::vector<FrameSketch::Covering> coverings = at.last.coverings();
     if (!whole)
-        at.underlay.drawBeneath(at.canvas, surface, parts);
+        at.underlay.drawBeneath(at.canvas, surface, parts, coverings);
+    at.canvas.coverWith(std::move(coverings));
     if (whole || !parts.empty())
         drawFrameOn(at.canvas);
     at.canvas.finishClearing();

@@ -27,12 +27,23 @@ SDL_Color premultipliedTint(Color color) {
     return {times(color.r), times(color.g), times(color.b), color.a};
 }
 
-/// From the pixels of a bordered rendition (y down) to the coordinates of its image (y up).
-Transform renditionToImage(const Rendition& rendition, Size size) {
-    const float x = size.width / static_cast<float>(rendition.width - 2);
-    const float y = size.height / static_cast<float>(rendition.height - 2);
-    return {x, 0, 0, -y, -x, size.height + y};
-}
+/// Puts a region back in place of the one that stood in for it, when it goes.
+class RegionRestored {
+public:
+    RegionRestored(Region& region, Region& standingIn, bool swapped)
+        : region(region), standingIn(standingIn), swapped(swapped) {}
+    RegionRestored(const RegionRestored&) = delete;
+    RegionRestored& operator=(const RegionRestored&) = delete;
+    ~RegionRestored() {
+        if (swapped)
+            std::swap(region, standingIn);
+    }
+
+private:
+    Region& region;
+    Region& standingIn;
+    bool swapped;
+};
 
 } // namespace
 
@@ -152,6 +163,24 @@ void SdlCanvas::coverWith(std::vector<FrameSketch::Covering> coverings) {
     covered = std::move(coverings);
 }
 
+bool SdlCanvas::leaveOutCovered(const PixelRect& box, std::size_t call) {
+    const auto later = std::ranges::upper_bound(covered, call, {}, &FrameSketch::Covering::call);
+    const auto overlaps = [&box](const FrameSketch::Covering& covering) {
+        return !covering.box.intersection(box).isEmpty();
+    };
+    if (std::none_of(later, covered.end(), overlaps))
+        return false;
+    shownUncovered.clear();
+    for (const PixelRect& open : region)
+        if (const PixelRect part = open.intersection(box); !part.isEmpty())
+            shownUncovered.push_back(part);
+    for (auto covering = later; covering != covered.end() && shownUncovered.size() <= kMostUncoveredPieces; ++covering)
+        if (overlaps(*covering))
+            cutAway(shownUncovered, covering->box, spare);
+    std::swap(region, shownUncovered);
+    return true;
+}
+
 bool SdlCanvas::isHidden(const PixelRect& box, std::size_t call) const {
     const auto later = std::ranges::upper_bound(covered, call, {}, &FrameSketch::Covering::call);
     for (const PixelRect& part : drawn) {
@@ -223,6 +252,8 @@ void SdlCanvas::draw(const Image& image, const Transform& toWorld, const Paint& 
             cache.exact(image, box.size(), snapped, false);
         return;
     }
+    // What later drawings cover of this one is left undrawn; the region drawn is put back once it is drawn.
+    const RegionRestored restored(region, shownUncovered, leaveOutCovered(touched, call));
     if (const Rendition* exact = upright ? cache.exact(image, box.size(), snapped) : nullptr) {
         // Where a picture has no transparent pixel, copied whole where no clip cuts it, it leaves nothing of what was
         // there before: what it covers there needs no clearing first.
@@ -238,7 +269,7 @@ void SdlCanvas::draw(const Image& image, const Transform& toWorld, const Paint& 
     }
     if (upright)
         standIns.push_back({touched, call});
-    const Rendition& scalable = cache.scalable(image, std::max(std::hypot(map.a, map.b), std::hypot(map.c, map.d)));
+    const Rendition& scalable = cache.scalable(image, samplingScale(map));
     const Transform toScreen = map * renditionToImage(scalable, image.size());
     clearParts(touched, {});
     if (accelerated)

@@ -46,8 +46,8 @@ public:
     void draw(const Image& image, const Transform& toWorld, const Paint& paint) override;
     void fill(const Rect& world, Color color) override;
     void setClips(const std::vector<Clip>& clips) override;
-    OpaqueCross coverOf(const Image& image, Size shown, const PixelRect& box) const override {
-        return cache.coverOf(image, shown, box);
+    OpaqueCross coverOf(const Image& image, const Transform& toScreen) const override {
+        return cache.coverOf(image, toScreen);
     }
     float reachOf(const Image& image) const override { return cache.reachOf(image); }
 
@@ -79,6 +79,9 @@ private:
     /// Whether what this frame draws of `box`, drawn by call `call`, a later covering hides.
     bool isHidden(const PixelRect& box, std::size_t call) const;
     bool isDrawn(std::size_t call) const { return call >= firstDrawn && call < endDrawn; }
+    /// Leaves in `region`, for the drawing of call `call` within `box`, only what no later covering hides, and keeps
+    /// what it held in `shownUncovered`; false, and nothing changed, when no later covering reaches the box.
+    bool leaveOutCovered(const PixelRect& box, std::size_t call);
     /// Calls `use` with each part of the box that the clips let through.
     template <class Use>
     void forEachVisiblePart(const PixelRect& box, Use use) const;
@@ -107,6 +110,12 @@ private:
     /// While probing, where the files to read are noted instead of drawing.
     std::vector<std::string>* probed = nullptr;
     std::vector<FrameSketch::Covering> covered;
+    /// Cutting what a drawing shows by the coverings above it stops at this many pieces: the rest is drawn though
+    /// covered.
+    static constexpr std::size_t kMostUncoveredPieces = 16;
+    /// Room to work in for `leaveOutCovered`, kept from one drawing to the next.
+    Region shownUncovered;
+    std::vector<PixelRect> spare;
     /// The calls to draw and fill so far this frame, as the sketch counts them.
     std::size_t calls = 0;
 };

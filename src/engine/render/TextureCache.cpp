@@ -3,6 +3,8 @@
 #include "engine/base/Hash.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace vork {
 namespace {
@@ -91,8 +93,51 @@ std::size_t bytesOf(const Rendition& rendition) {
 
 } // namespace
 
+float samplingScale(const Transform& toScreen) {
+    return std::max(std::hypot(toScreen.a, toScreen.b), std::hypot(toScreen.c, toScreen.d));
+}
+
+Transform renditionToImage(const Rendition& rendition, Size size) {
+    const float x = size.width / static_cast<float>(rendition.width - 2);
+    const float y = size.height / static_cast<float>(rendition.height - 2);
+    return {x, 0, 0, -y, -x, size.height + y};
+}
+
+namespace {
+
+/// The pixels of a box too large or too small for a copy of its own, which are sampled from a copy for sampling.
+bool isSampledOnly(const PixelRect& box) {
+    return box.isEmpty() || box.width > kLargestSide || box.height > kLargestSide;
+}
+
+/// The key of the copy for sampling an image at about `scale` pixels to the unit, and the factor of its size.
+std::pair<std::uint64_t, float> samplingKey(const Image& image, float scale) {
+    // A little magnification is fine: it keeps a gentle pulse on the copy that it starts from.
+    const float halfOctaves = std::max(std::ceil(2 * std::log2(scale) - 0.3f), -8.0f);
+    const Size size = image.size();
+    const float factor = std::min(std::exp2(halfOctaves / 2), (kLargestSide - 2) / std::max(size.width, size.height));
+    return {hashOf(image.key(), factor), factor};
+}
+
+/// The pixels of the screen that a box of a copy for sampling, drawn upright by `toScreen`, fills with opaque pixels:
+/// those whose samples mix only pixels of the box, less one all round for the rounding of the walk over them.
+PixelRect sampledWithin(const PixelRect& box, const Transform& toScreen) {
+    if (box.width < 2 || box.height < 2)
+        return {};
+    // A sample at a point mixes the pixels whose centres lie around it.
+    const Rect centres = toScreen.apply(Rect{static_cast<float>(box.x) + 0.5f, static_cast<float>(box.y) + 0.5f,
+                                             static_cast<float>(box.width - 1), static_cast<float>(box.height - 1)});
+    const int left = static_cast<int>(std::ceil(centres.x - 0.5f)) + 1;
+    const int top = static_cast<int>(std::ceil(centres.y - 0.5f)) + 1;
+    const int right = static_cast<int>(std::ceil(centres.right() - 0.5f)) - 1;
+    const int bottom = static_cast<int>(std::ceil(centres.top() - 0.5f)) - 1;
+    return right > left && bottom > top ? PixelRect{left, top, right - left, bottom - top} : PixelRect{};
+}
+
+} // namespace
+
 const Rendition* TextureCache::exact(const Image& image, Size shown, const PixelRect& box, bool render) {
-    if (box.isEmpty() || box.width > kLargestSide || box.height > kLargestSide)
+    if (isSampledOnly(box))
         return nullptr;
     const std::uint64_t atSize = sizeKey(image, shown);
     const std::uint64_t key = hashOf(atSize, box.width, box.height);
@@ -100,26 +145,40 @@ const Rendition* TextureCache::exact(const Image& image, Size shown, const Pixel
     if (const Rendition* found = find(key))
         return found;
     asked.push_back(atSize);
-    const auto before = [this](std::uint64_t key) { return std::ranges::binary_search(askedBefore, key); };
-    const bool resizing = before(image.key()) && !before(atSize);
-    return resizing || !render ? nullptr : &keep(key, image, upload(image.render(box.width, box.height)));
+    return isResizing(image, atSize) || !render ? nullptr
+                                                : &keep(key, image, upload(image.render(box.width, box.height)));
 }
 
-OpaqueCross TextureCache::coverOf(const Image& image, Size shown, const PixelRect& box) const {
-    const auto found = renditions.find(hashOf(sizeKey(image, shown), box.width, box.height));
-    if (found == renditions.end() || found->second.core.isEmpty())
+bool TextureCache::isResizing(const Image& image, std::uint64_t atSize) const {
+    const auto before = [this](std::uint64_t key) { return std::ranges::binary_search(askedBefore, key); };
+    return before(image.key()) && !before(atSize);
+}
+
+OpaqueCross TextureCache::coverOf(const Image& image, const Transform& toScreen) const {
+    const Rect box = toScreen.apply(Rect{0, 0, image.size().width, image.size().height});
+    const PixelRect snapped = PixelRect::nearest(box);
+    const std::uint64_t atSize = sizeKey(image, box.size());
+    if (!isSampledOnly(snapped)) {
+        if (const auto found = renditions.find(hashOf(atSize, snapped.width, snapped.height));
+            found != renditions.end())
+            return found->second.core.movedWithin(snapped.x, snapped.y, snapped);
+        // Not kept at this size, it gets a copy of its own when drawn, unless its size is changing.
+        if (!isResizing(image, atSize))
+            return {};
+    }
+    const auto sampled = renditions.find(samplingKey(image, samplingScale(toScreen)).first);
+    if (sampled == renditions.end())
         return {};
-    return found->second.core.movedWithin(box.x, box.y, box);
+    const Transform fromCopy = toScreen * renditionToImage(sampled->second, image.size());
+    const OpaqueCross& core = sampled->second.core;
+    return {sampledWithin(core.across, fromCopy), sampledWithin(core.upAndDown, fromCopy)};
 }
 
 const Rendition& TextureCache::scalable(const Image& image, float scale) {
-    // A little magnification is fine: it keeps a gentle pulse on the copy that it starts from.
-    const float halfOctaves = std::max(std::ceil(2 * std::log2(scale) - 0.3f), -8.0f);
-    const Size size = image.size();
-    const float factor = std::min(std::exp2(halfOctaves / 2), (kLargestSide - 2) / std::max(size.width, size.height));
-    const std::uint64_t key = hashOf(image.key(), factor);
+    const auto [key, factor] = samplingKey(image, scale);
     if (const Rendition* found = find(key))
         return *found;
+    const Size size = image.size();
 
     const PixelRect inner = PixelRect::around({0, 0, size.width * factor, size.height * factor});
     Bitmap bordered(inner.width + 2, inner.height + 2);
@@ -128,7 +187,9 @@ const Rendition& TextureCache::scalable(const Image& image, float scale) {
     reach = std::max(reach, reachOfCopy(bordered, size));
     if (accelerated)
         return keep(key, image, upload(std::move(bordered)));
-    return keep(key, image, {.bitmap = std::move(bordered), .width = inner.width + 2, .height = inner.height + 2});
+    OpaqueCross core = opaqueCore(bordered);
+    return keep(key, image,
+                {.bitmap = std::move(bordered), .width = inner.width + 2, .height = inner.height + 2, .core = core});
 }
 
 float TextureCache::reachOf(const Image& image) const {

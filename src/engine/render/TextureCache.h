@@ -24,13 +24,18 @@ struct Rendition {
     int width = 0;
     int height = 0;
     bool opaque = false;
-    /// Where it has no transparent pixel, in its own pixels: copied where no clip cuts it, it leaves nothing of what
-    /// lies below there. Kept only for the software renderer, which copies pixels as they are.
+    /// Where it has no transparent pixel, in its own pixels: copied or sampled where no clip cuts it, it leaves nothing
+    /// of what lies below there. Kept only for the software renderer, which lays pixels as they are.
     OpaqueCross core;
     long lastUse = 0;
     /// The key of the image that it shows.
     std::uint64_t image = 0;
 };
+
+/// How many pixels to the unit a copy for sampling an image drawn by `toScreen` is asked for.
+float samplingScale(const Transform& toScreen);
+/// From the pixels of a copy for sampling (y down, with its border) to the coordinates of its image (y up).
+Transform renditionToImage(const Rendition& rendition, Size size);
 
 /// Keeps images rendered at the sizes that they are shown at. An upright image that holds its size gets a copy of
 /// exactly that many pixels, which is both the sharpest and the cheapest thing to draw. One that turns or changes
@@ -43,9 +48,11 @@ public:
     /// The copy that fills `box`, or null while the image's size on the screen, `shown`, is still changing. Without
     /// `render`, a copy that is not kept yet is only noted as asked for, and null is returned.
     const Rendition* exact(const Image& image, Size shown, const PixelRect& box, bool render = true);
-    /// Where on the screen the copy that `exact` would give for `box` now, if any, covers what lies below, unclipped
-    /// and drawn as it is; empty when no such copy is kept or it has no such part. Changes nothing.
-    OpaqueCross coverOf(const Image& image, Size shown, const PixelRect& box) const;
+    /// Where on the screen the image, drawn upright by `toScreen`, unclipped and as it is, covers what lies below as a
+    /// canvas would draw it now: from the copy that `exact` would give for its box, or while its size on the screen
+    /// is still changing, from the copy for sampling that `scalable` would give, where every sample mixes opaque
+    /// pixels only. Empty when no such copy is kept or it has no such part. Changes nothing.
+    OpaqueCross coverOf(const Image& image, const Transform& toScreen) const;
     /// A copy for sampling at about that many pixels to the unit, with a transparent border of one pixel.
     const Rendition& scalable(const Image& image, float scale);
     /// How far from its middle, in its own units, a copy for sampling that has been made of the image can colour a
@@ -60,6 +67,9 @@ public:
     bool holds(const Image& image) const { return imagesKept.contains(image.key()); }
 
 private:
+    /// Whether `exact` would give no copy for an image at a size that it does not keep yet: the image was drawn the
+    /// frame before, at another size.
+    bool isResizing(const Image& image, std::uint64_t atSize) const;
     Rendition upload(Bitmap bitmap) const;
     const Rendition& keep(std::uint64_t key, const Image& image, Rendition rendition);
     const Rendition* find(std::uint64_t key);

@@ -18,15 +18,24 @@ std::size_t Underlay::callsFor(const SDL_Surface& target) const {
     return pixels && pixels->w == target.w && pixels->h == target.h ? calls : 0;
 }
 
-void Underlay::drawBeneath(SdlCanvas& canvas, SDL_Surface* target, const Region& parts) const {
+void Underlay::drawBeneath(SdlCanvas& canvas, SDL_Surface* target, const Region& parts,
+                           const std::vector<FrameSketch::Covering>& coverings) const {
     if (!target || !canvas.laysPixels() || callsFor(*target) == 0)
         return;
-    for (const PixelRect& part : parts)
-        for (int y = part.y; y < part.y + part.height; ++y)
-            std::memcpy(static_cast<std::uint8_t*>(target->pixels) + std::ptrdiff_t{y} * target->pitch + part.x * 4,
-                        static_cast<const std::uint8_t*>(pixels->pixels) + std::ptrdiff_t{y} * pixels->pitch +
-                            part.x * 4,
-                        static_cast<std::size_t>(part.width) * 4);
+    std::vector<PixelRect> pieces;
+    std::vector<PixelRect> spare;
+    for (const PixelRect& part : parts) {
+        pieces.assign(1, part);
+        for (const FrameSketch::Covering& covering : coverings)
+            if (covering.call >= calls && pieces.size() <= kMostPieces)
+                cutAway(pieces, covering.box, spare);
+        for (const PixelRect& piece : pieces)
+            for (int y = piece.y; y < piece.y + piece.height; ++y)
+                std::memcpy(
+                    static_cast<std::uint8_t*>(target->pixels) + std::ptrdiff_t{y} * target->pitch + piece.x * 4,
+                    static_cast<const std::uint8_t*>(pixels->pixels) + std::ptrdiff_t{y} * pixels->pitch + piece.x * 4,
+                    static_cast<std::size_t>(piece.width) * 4);
+    }
     canvas.drawCalls(calls);
 }
 

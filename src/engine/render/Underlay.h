@@ -18,8 +18,10 @@ public:
     /// holds when the frame no longer starts with the drawings that made it.
     void follow(const FrameSketch& now, const FrameSketch& before);
     /// Copies what it holds into the parts of the frame that the canvas has begun on `target`, and has the canvas draw
-    /// only the calls above it; does nothing when it holds nothing for that frame and surface.
-    void drawBeneath(SdlCanvas& canvas, SDL_Surface* target, const Region& parts) const;
+    /// only the calls above it; does nothing when it holds nothing for that frame and surface. What a later drawing
+    /// of the frame leaves nothing of, one of its `coverings`, is not copied.
+    void drawBeneath(SdlCanvas& canvas, SDL_Surface* target, const Region& parts,
+                     const std::vector<FrameSketch::Covering>& coverings) const;
 
     /// Once the first calls of the frame sketched `now` have drawn alike for long enough, and nothing is held: draws
     /// them whole onto a surface as large as `target` with the canvas, and keeps that. The canvas is left drawing on
@@ -33,6 +35,8 @@ private:
     /// What lasts ten seconds has paid for itself; the wait grows to 16 seconds at most.
     static constexpr std::size_t kLasting = 600;
     static constexpr std::size_t kLongestWait = 960;
+    /// Cutting a part away by the drawings that cover it stops at this many pieces: the rest is copied though covered.
+    static constexpr std::size_t kMostPieces = 16;
     using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
     /// The calls whose pixels it holds for the frame that it follows, or 0 when it holds none for a surface of

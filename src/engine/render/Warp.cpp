@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -300,6 +301,14 @@ template <class Lay>
         return;
     auto* pixels = reinterpret_cast<__m128i*>(at);
     const __m128i under = _mm_loadu_si128(pixels);
+    if constexpr (std::is_same_v<Lay, laying::Over>) {
+        // Laid over as they are, opaque pixels leave nothing of the screen's but their top bytes: most of a pulsing
+        // button or a breathing cloud.
+        const __m128i four = _mm_packus_epi16(low, high);
+        constexpr int kAlphaBytes = 0x8888;
+        if ((_mm_movemask_epi8(_mm_cmpeq_epi8(four, _mm_set1_epi8(-1))) & kAlphaBytes) == kAlphaBytes)
+            return _mm_storeu_si128(pixels, laying::withTopOf(under, four));
+    }
     _mm_storeu_si128(pixels, _mm_unpacklo_epi64(lay.two(under, low), lay.two(_mm_srli_si128(under, 8), high)));
 }
 

@@ -131,8 +131,7 @@ void Director::gather(std::vector<DrawList>& lists) const {
             continue;
         if (used == lists.size())
             lists.emplace_back();
-        lists[used].clear(visible);
-        lists[used++].visit(*root, {});
+        lists[used++].gather(*root, visible);
     }
     lists.resize(used);
 }

@@ -6,9 +6,50 @@
 
 namespace vork {
 
+namespace {
+
+/// Whether a shown node at or below `node` comes after the others in the order of global z beyond `z`.
+bool raisedAbove(const Node& node, float z) {
+    // Most often none is raised at all.
+    if (z >= 0 && Node::raisedCount() == 0)
+        return false;
+    if (!node.isVisible())
+        return false;
+    if (node.globalZ() > z)
+        return true;
+    return std::ranges::any_of(node.children(), [z](const Ref<Node>& child) { return raisedAbove(*child, z); });
+}
+
+} // namespace
+
 void DrawList::visit(const Node& node, const Transform& parentToWorld, int inheritedOpacity) {
-    if (node.isVisible())
-        node.collect(*this, parentToWorld * node.toParent(), node.opacity() * inheritedOpacity / 255);
+    if (!node.isVisible())
+        return;
+    if (passingOver) {
+        if (&node == passingOver) {
+            passingOver = nullptr;
+        } else if (!passingOver->isWithin(&node)) {
+            // Beneath the cover: drawn before it, unless raised above it.
+            raisedOver = raisedOver || raisedAbove(node, passingOver->globalZ());
+            return;
+        }
+    }
+    node.collect(*this, parentToWorld * node.toParent(), node.opacity() * inheritedOpacity / 255);
+}
+
+void DrawList::gather(const Node& root, const Rect& shown) {
+    clear(shown);
+    passingOver = cover.get();
+    fromCover = passingOver != nullptr;
+    raisedOver = false;
+    visit(root, {});
+    if (fromCover && (passingOver || raisedOver)) {
+        cover = nullptr;
+        passingOver = nullptr;
+        fromCover = false;
+        clear(shown);
+        visit(root, {});
+    }
 }
 
 namespace {
@@ -31,6 +72,11 @@ Rect grown(const Rect& rect) {
 } // namespace
 
 void DrawList::add(const Node& node, const Transform& toWorld, int opacity) {
+    if (passingOver) {
+        // The content of one of the cover's parents, drawn before it.
+        raisedOver = raisedOver || node.globalZ() > passingOver->globalZ();
+        return;
+    }
     if (opacity <= 0)
         return;
     if (const std::optional<Rect> area = node.drawnArea(); area && !toWorld.apply(*area).intersects(reaches.back()))
@@ -60,6 +106,13 @@ void DrawList::clear(const Rect& shown) {
 }
 
 void DrawList::drawOn(Canvas& canvas) {
+    drawOn(canvas, {});
+}
+
+bool DrawList::drawOn(Canvas& canvas, const std::function<bool()>& hidesAll) {
+    const Node* const from = fromCover ? cover.get() : nullptr;
+    const Node* hiding = nullptr;
+    bool sound = !fromCover;
     const auto byGlobalZ = [](const Item& a, const Item& b) { return a.node->globalZ() < b.node->globalZ(); };
     if (!std::ranges::is_sorted(items, byGlobalZ))
         std::ranges::stable_sort(items, byGlobalZ);
@@ -71,8 +124,15 @@ void DrawList::drawOn(Canvas& canvas) {
             canvas.setClips(clipSets[clipSet]);
         }
         item.node->draw(canvas, item.toWorld, item.opacity);
+        if (hidesAll && hidesAll()) {
+            hiding = item.node;
+            sound = sound || item.node == from;
+        }
     }
     canvas.setClips({});
+    if (hidesAll)
+        cover = sound ? hiding : nullptr;
+    return sound;
 }
 
 } // namespace vork

@@ -15,6 +15,7 @@ namespace {
 constexpr std::string_view kUpdateTimer = "<update>";
 
 int liveNodes = 0;
+int raisedNodes = 0;
 
 /// Hooks may add and remove children, so this walks a copy and skips those that have left meanwhile.
 template <class Visit>
@@ -38,10 +39,20 @@ Node::~Node() {
     for (const Ref<Node>& child : childNodes)
         child->parentNode = nullptr;
     --liveNodes;
+    raisedNodes -= globalOrder > 0;
 }
 
 int Node::liveCount() {
     return liveNodes;
+}
+
+void Node::setGlobalZ(float z) {
+    raisedNodes += static_cast<int>(z > 0) - static_cast<int>(globalOrder > 0);
+    globalOrder = z;
+}
+
+int Node::raisedCount() {
+    return raisedNodes;
 }
 
 void Node::addChild(Node* child) {

@@ -70,7 +70,9 @@ public:
     void setLocalZ(int z);
     /// Orders drawing and touches over the whole scene before the tree does. Children do not inherit it.
     float globalZ() const { return globalOrder; }
-    void setGlobalZ(float z) { globalOrder = z; }
+    void setGlobalZ(float z);
+    /// How many nodes exist with a global z above 0.
+    static int raisedCount();
     /// Kept for the node's users; it has no effect on drawing.
     float depth() const { return vertexDepth; }
     void setDepth(float depth) { vertexDepth = depth; }
