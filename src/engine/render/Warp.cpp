@@ -379,7 +379,7 @@ template <class Lay>
         return;
     auto* pixels = reinterpret_cast<__m128i*>(at);
     const __m128i under = _mm_loadu_si128(pixels);
-    _mm_storeu_si128(pixels, _mm_unpacklo_epi64(lay.two(under, low), lay.two(_mm_srli_si128(under, 8), high)));
+    _mm_storeu_si128(pixels, laying::four(lay, under, low, high));
 }
 
 /// Whether each column of the screen samples the picture one whole column on from the last, as where a picture keeps
