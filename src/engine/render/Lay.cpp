@@ -26,9 +26,7 @@ void layRow(const Pixel* source, std::uint32_t* target, int width, const Lay& la
             _mm_storeu_si128(four, laying::withTopOf(under, over));
             continue;
         }
-        const __m128i low = lay.two(under, laying::widened(over));
-        const __m128i high = lay.two(_mm_srli_si128(under, 8), _mm_unpackhi_epi8(over, zero));
-        _mm_storeu_si128(four, _mm_unpacklo_epi64(low, high));
+        _mm_storeu_si128(four, laying::four(lay, under, laying::widened(over), _mm_unpackhi_epi8(over, zero)));
     }
 #endif
     for (; x < width; ++x)

@@ -7,6 +7,8 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/PixelMath.h"
 
+#include <type_traits>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -145,6 +147,26 @@ struct Added {
     }
 #endif
 };
+
+#if defined(__SSE2__)
+/// Four screen pixels with four premultiplied ones laid on them, the first two in the 16-bit lanes of `low` and the
+/// others in `high`, as `two` lays each two. Laid over as they are, they are narrowed and given the screen's top bytes
+/// once for all four.
+template <class Lay>
+[[gnu::always_inline]] inline __m128i four(const Lay& lay, __m128i under, __m128i low, __m128i high) {
+    if constexpr (std::is_same_v<Lay, Over>) {
+        const auto laid = [](__m128i screen, __m128i over) {
+            const __m128i left = _mm_sub_epi16(_mm_set1_epi16(255), alphas(over));
+            return _mm_add_epi16(lanesBy255(_mm_mullo_epi16(screen, left)), over);
+        };
+        const __m128i zero = _mm_setzero_si128();
+        return withTopOf(under, _mm_packus_epi16(laid(_mm_unpacklo_epi8(under, zero), low),
+                                                 laid(_mm_unpackhi_epi8(under, zero), high)));
+    } else {
+        return _mm_unpacklo_epi64(lay.two(under, low), lay.two(_mm_srli_si128(under, 8), high));
+    }
+}
+#endif
 
 /// Calls `use` with the way of laying that the paint asks for, chosen once for all the pixels to come.
 template <class Use>

@@ -176,30 +176,14 @@ void eachRow(const Walk& walk, const PixelRect& part, OnRow onRow) {
 
 #if defined(__SSE2__)
 /// Two samples side by side, the channels of each in four 16-bit lanes, premultiplied and mixed as `bilinear` mixes
-/// them: (u, v) and (u, v) one step on, both inside the picture short of its last column and row. Each lane sums to
-/// at most 255 * 256 + 128, as in `bilinearAtOnce`.
-[[gnu::always_inline]] inline __m128i twoSamples(const Sampler& sampler, std::int64_t u, std::int64_t v,
-                                                 std::int64_t nextU, std::int64_t nextV) {
-    const Pixel* first = sampler.pixels + (v >> 16) * sampler.width + (u >> 16);
-    const Pixel* second = sampler.pixels + (nextV >> 16) * sampler.width + (nextU >> 16);
-    const auto load = [](const Pixel* pixels) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixels)); };
-    const __m128i upperFirst = load(first);
-    const __m128i upperSecond = load(second);
-    const __m128i lowerFirst = load(first + sampler.width);
-    const __m128i lowerSecond = load(second + sampler.width);
-    const __m128i any = _mm_or_si128(_mm_or_si128(upperFirst, upperSecond), _mm_or_si128(lowerFirst, lowerSecond));
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, _mm_setzero_si128())) == 0xFFFF)
-        return _mm_setzero_si128();
+/// them, from the two pixels of the picture's row above each and of the row below, and the shares of the right and
+/// of the lower ones (the first sample's share in the four low lanes, the second's above). Each lane sums to at most
+/// 255 * 256 + 128, as in `bilinearAtOnce`.
+[[gnu::always_inline]] inline __m128i twoMixed(__m128i upperFirst, __m128i upperSecond, __m128i lowerFirst,
+                                               __m128i lowerSecond, __m128i right, __m128i down) {
     const __m128i half = _mm_set1_epi16(0x80);
     const __m128i whole = _mm_set1_epi16(256);
-    // The first sample's share four times, then the second's.
-    const auto shares = [](std::int64_t at, std::int64_t nextAt) {
-        return _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(at >> 8 & 0xFF)),
-                                  _mm_set1_epi16(static_cast<short>(nextAt >> 8 & 0xFF)));
-    };
-    const __m128i right = shares(u, nextU);
     const __m128i left = _mm_sub_epi16(whole, right);
-    const __m128i down = shares(v, nextV);
     const __m128i up = _mm_sub_epi16(whole, down);
     const auto mix = [&half](__m128i a, __m128i weightA, __m128i b, __m128i weightB) {
         return _mm_srli_epi16(
@@ -213,6 +197,101 @@ void eachRow(const Walk& walk, const PixelRect& part, OnRow onRow) {
     };
     return mix(across(upperFirst, upperSecond), up, across(lowerFirst, lowerSecond), down);
 }
+
+/// Whether all the lanes are clear.
+[[gnu::always_inline]] inline bool allClear(__m128i lanes) {
+    return _mm_movemask_epi8(_mm_cmpeq_epi32(lanes, _mm_setzero_si128())) == 0xFFFF;
+}
+
+/// The two pixels of a row of the picture from `at` on.
+[[gnu::always_inline]] inline __m128i twoPixels(const Pixel* at) {
+    return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at));
+}
+
+/// `twoMixed` of the samples at (u, v) and (u, v) one step on, both inside the picture short of its last column and
+/// row; clear where all that they mix is.
+[[gnu::always_inline]] inline __m128i twoSamples(const Sampler& sampler, std::int64_t u, std::int64_t v,
+                                                 std::int64_t nextU, std::int64_t nextV) {
+    const Pixel* first = sampler.pixels + (v >> 16) * sampler.width + (u >> 16);
+    const Pixel* second = sampler.pixels + (nextV >> 16) * sampler.width + (nextU >> 16);
+    const __m128i upperFirst = twoPixels(first);
+    const __m128i upperSecond = twoPixels(second);
+    const __m128i lowerFirst = twoPixels(first + sampler.width);
+    const __m128i lowerSecond = twoPixels(second + sampler.width);
+    if (allClear(_mm_or_si128(_mm_or_si128(upperFirst, upperSecond), _mm_or_si128(lowerFirst, lowerSecond))))
+        return _mm_setzero_si128();
+    // The first sample's share four times, then the second's.
+    const auto shares = [](std::int64_t at, std::int64_t nextAt) {
+        return _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(at >> 8 & 0xFF)),
+                                  _mm_set1_epi16(static_cast<short>(nextAt >> 8 & 0xFF)));
+    };
+    return twoMixed(upperFirst, upperSecond, lowerFirst, lowerSecond, shares(u, nextU), shares(v, nextV));
+}
+
+/// Four samples a step along a row of the screen, where they lie in 32-bit lanes: the source's coordinates, in 16.16
+/// fixed point, and so the place of each sample's upper left pixel, come out of a few instructions for all four. Exact
+/// for a picture narrower and lower than 32768 pixels, whose coordinates inside it fit the lanes: a coordinate off the
+/// picture wraps around in them, and the walk is asked only for steps that lie wholly inside.
+class FourAtOnce {
+public:
+    static bool fits(const Bitmap& source) { return source.width < 32768 && source.height < 32768; }
+
+    FourAtOnce(const Sampler& sampler, const Walk& walk, std::int64_t u, std::int64_t v)
+        : sampler(sampler), u(lanes(u, walk.stepU)), v(lanes(v, walk.stepV)),
+          stepU(_mm_set1_epi32(wrapped(4 * walk.stepU))), stepV(_mm_set1_epi32(wrapped(4 * walk.stepV))),
+          columnAndRow(_mm_set1_epi32(static_cast<std::int32_t>(sampler.width << 16 | 1))) {}
+
+    /// The next four samples, the first two in `low` and the others in `high` as `twoMixed` gives them; false, and
+    /// nothing given, where all that they mix is clear.
+    [[gnu::always_inline]] bool next(__m128i& low, __m128i& high) {
+        // Each lane's column in its low half and row in its high half, multiplied by 1 and by the width and added.
+        const __m128i places = _mm_madd_epi16(
+            _mm_or_si128(_mm_srli_epi32(u, 16), _mm_and_si128(v, _mm_set1_epi32(~0xFFFF))), columnAndRow);
+        const Pixel* first = sampler.pixels + _mm_cvtsi128_si32(places);
+        const Pixel* second = sampler.pixels + _mm_cvtsi128_si32(_mm_shuffle_epi32(places, 1));
+        const Pixel* third = sampler.pixels + _mm_cvtsi128_si32(_mm_shuffle_epi32(places, 2));
+        const Pixel* fourth = sampler.pixels + _mm_cvtsi128_si32(_mm_shuffle_epi32(places, 3));
+        const std::int64_t width = sampler.width;
+        const __m128i upper[] = {twoPixels(first), twoPixels(second), twoPixels(third), twoPixels(fourth)};
+        const __m128i lower[] = {twoPixels(first + width), twoPixels(second + width), twoPixels(third + width),
+                                 twoPixels(fourth + width)};
+        const __m128i ofU = u;
+        const __m128i ofV = v;
+        u = _mm_add_epi32(u, stepU);
+        v = _mm_add_epi32(v, stepV);
+        const __m128i any =
+            _mm_or_si128(_mm_or_si128(_mm_or_si128(upper[0], upper[1]), _mm_or_si128(upper[2], upper[3])),
+                         _mm_or_si128(_mm_or_si128(lower[0], lower[1]), _mm_or_si128(lower[2], lower[3])));
+        if (allClear(any))
+            return false;
+        // Each lane's share in both of its 16-bit halves, then each of the first two four times, and of the others.
+        const auto shares = [](__m128i at) {
+            const __m128i share = _mm_and_si128(_mm_srli_epi32(at, 8), _mm_set1_epi32(0xFF));
+            const __m128i twice = _mm_or_si128(share, _mm_slli_epi32(share, 16));
+            return std::pair{_mm_unpacklo_epi32(twice, twice), _mm_unpackhi_epi32(twice, twice)};
+        };
+        const auto [rightLow, rightHigh] = shares(ofU);
+        const auto [downLow, downHigh] = shares(ofV);
+        low = twoMixed(upper[0], upper[1], lower[0], lower[1], rightLow, downLow);
+        high = twoMixed(upper[2], upper[3], lower[2], lower[3], rightHigh, downHigh);
+        return true;
+    }
+
+private:
+    static std::int32_t wrapped(std::int64_t value) {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+    }
+    static __m128i lanes(std::int64_t at, std::int64_t step) {
+        return _mm_set_epi32(wrapped(at + 3 * step), wrapped(at + 2 * step), wrapped(at + step), wrapped(at));
+    }
+
+    const Sampler& sampler;
+    __m128i u;
+    __m128i v;
+    __m128i stepU;
+    __m128i stepV;
+    __m128i columnAndRow;
+};
 #endif
 
 #if defined(__SSE2__)
@@ -287,7 +366,7 @@ public:
 /// Two premultiplied pixels in 16-bit lanes laid onto the screen at `at`, unless both are clear.
 template <class Lay>
 [[gnu::always_inline]] inline void layTwo(std::uint32_t* at, __m128i over, const Lay& lay) {
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(over, _mm_setzero_si128())) == 0xFFFF)
+    if (allClear(over))
         return;
     auto* pixels = reinterpret_cast<__m128i*>(at);
     _mm_storel_epi64(pixels, lay.two(_mm_loadl_epi64(pixels), over));
@@ -297,7 +376,7 @@ template <class Lay>
 /// screen at `at`, unless all are clear. A clear pixel laid leaves the screen's as it was, so they go together.
 template <class Lay>
 [[gnu::always_inline]] inline void layFour(std::uint32_t* at, __m128i low, __m128i high, const Lay& lay) {
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_or_si128(low, high), _mm_setzero_si128())) == 0xFFFF)
+    if (allClear(_mm_or_si128(low, high)))
         return;
     auto* pixels = reinterpret_cast<__m128i*>(at);
     const __m128i under = _mm_loadu_si128(pixels);
@@ -309,7 +388,7 @@ template <class Lay>
         if ((_mm_movemask_epi8(_mm_cmpeq_epi8(four, _mm_set1_epi8(-1))) & kAlphaBytes) == kAlphaBytes)
             return _mm_storeu_si128(pixels, laying::withTopOf(under, four));
     }
-    _mm_storeu_si128(pixels, _mm_unpacklo_epi64(lay.two(under, low), lay.two(_mm_srli_si128(under, 8), high)));
+    _mm_storeu_si128(pixels, laying::four(lay, under, low, high));
 }
 
 /// Whether each column of the screen samples the picture one whole column on from the last, as where a picture keeps
@@ -414,10 +493,23 @@ void warpOntoBy(const Bitmap& source, const Walk& walk, const PixelRect& part, s
         return warpUprightBy(source, walk, part, target, targetStride, lay);
 #endif
     const Sampler sampler(source);
+#if defined(__SSE2__)
+    const bool fourAtOnce = FourAtOnce::fits(source);
+#endif
     eachRow(walk, part, [&](int y, Span span, std::int64_t u, std::int64_t v) {
         std::uint32_t* line = target + static_cast<std::ptrdiff_t>(y) * targetStride;
         int x = span.begin;
 #if defined(__SSE2__)
+        if (fourAtOnce && x + 3 < span.end) {
+            FourAtOnce samples(sampler, walk, u, v);
+            __m128i low;
+            __m128i high;
+            for (; x + 3 < span.end; x += 4)
+                if (samples.next(low, high))
+                    layFour(line + x, low, high, lay);
+            u += (x - span.begin) * walk.stepU;
+            v += (x - span.begin) * walk.stepV;
+        }
         for (; x + 1 < span.end; x += 2, u += 2 * walk.stepU, v += 2 * walk.stepV) {
             layTwo(line + x, twoSamples(sampler, u, v, u + walk.stepU, v + walk.stepV), lay);
         }
