@@ -15,22 +15,6 @@ namespace {
 std::set<std::string> registeredFiles;
 std::map<std::string, std::shared_ptr<const Rig>> rigs;
 
-/// What a part and its ancestors do to things at rest in the rig's box.
-struct Motion {
-    Transform map;
-    float opacity = 1;
-};
-
-Motion motionOf(const Rig& rig, const std::vector<Pose>& poses, int index) {
-    if (index == Rig::kNoParent)
-        return {};
-    const Rig::Part& part = rig.parts[index];
-    const Pose& pose = poses[index];
-    const Motion outer = motionOf(rig, poses, part.parent);
-    return {outer.map * Transform::placing(part.joint + pose.offset, part.joint, pose.scale, pose.rotation),
-            outer.opacity * std::clamp(pose.opacity, 0.0f, 1.0f)};
-}
-
 } // namespace
 
 void Armature::registerFiles(const std::string& picture, const std::string& frameList, const std::string& rigFile) {
@@ -88,24 +72,43 @@ void Armature::update(float seconds) {
         unscheduleUpdate();
 }
 
+const std::vector<Armature::PartMotion>& Armature::motions() const {
+    if (!posed.empty() && posedMovement == playing && posedTime == time)
+        return posed;
+    posed.assign(rig->parts.size(), {});
+    // A part may come before its parent: each is worked out once, its ancestors first.
+    const auto motionOf = [this](const auto& self, int index) -> const PartMotion& {
+        PartMotion& motion = posed[index];
+        if (motion.known)
+            return motion;
+        static const PartMotion kAtRest;
+        const Rig::Part& part = rig->parts[index];
+        const PartMotion& outer = part.parent == Rig::kNoParent ? kAtRest : self(self, part.parent);
+        const Pose pose = rig->poseOf(index, playing, time);
+        motion = {outer.map * Transform::placing(part.joint + pose.offset, part.joint, pose.scale, pose.rotation),
+                  outer.opacity * std::clamp(pose.opacity, 0.0f, 1.0f),
+                  pose.picture ? pose.picture : part.picture.get(), true};
+        return motion;
+    };
+    for (int index = 0; index < std::ssize(posed); ++index)
+        motionOf(motionOf, index);
+    posedMovement = playing;
+    posedTime = time;
+    return posed;
+}
+
 void Armature::draw(Canvas& canvas, const Transform& toWorld, int opacity) const {
     if (!rig)
         return;
-    const int count = static_cast<int>(rig->parts.size());
-    std::vector<Pose> poses;
-    poses.reserve(count);
-    for (int index = 0; index < count; ++index)
-        poses.push_back(rig->poseOf(index, playing, time));
-
-    for (int index = 0; index < count; ++index) {
-        const Rig::Part& part = rig->parts[index];
-        const Image* picture = poses[index].picture ? poses[index].picture : part.picture.get();
-        if (!picture)
+    const std::vector<PartMotion>& parts = motions();
+    for (std::size_t index = 0; index < parts.size(); ++index) {
+        const PartMotion& motion = parts[index];
+        if (!motion.picture)
             continue;
-        const Motion motion = motionOf(*rig, poses, index);
-        const Transform atRest = Transform::translation(part.joint - picture->size().at(part.pivot));
+        const Rig::Part& part = rig->parts[index];
+        const Transform atRest = Transform::translation(part.joint - motion.picture->size().at(part.pivot));
         const int alpha = static_cast<int>(static_cast<float>(opacity) * motion.opacity);
-        canvas.draw(*picture, toWorld * motion.map * atRest, Paint::of(color(), alpha, part.blend));
+        canvas.draw(*motion.picture, toWorld * motion.map * atRest, Paint::of(color(), alpha, part.blend));
     }
 }
 

@@ -3,9 +3,11 @@
 #include "engine/scene/Node.h"
 
 #include <memory>
+#include <vector>
 
 namespace vork {
 
+class Image;
 struct Movement;
 struct Rig;
 
@@ -31,11 +33,26 @@ protected:
     void draw(Canvas& canvas, const Transform& toWorld, int opacity) const override;
 
 private:
+    /// What a part and its ancestors do to things at rest in the rig's box, and the picture it shows.
+    struct PartMotion {
+        Transform map;
+        float opacity = 1;
+        const Image* picture = nullptr;
+        bool known = false;
+    };
+    /// Each part's motion at the current time of the movement playing, worked out once for all the canvases that draw
+    /// the figure in a frame: a frame is sketched and then drawn.
+    const std::vector<PartMotion>& motions() const;
+
     std::shared_ptr<const Rig> rig;
     const Movement* playing = nullptr;
     std::string movementName;
     float time = 0;
     bool looping = false;
+    mutable std::vector<PartMotion> posed;
+    /// The movement and the time that `posed` is for; it holds nothing before the first drawing.
+    mutable const Movement* posedMovement = nullptr;
+    mutable float posedTime = -1;
 };
 
 } // namespace vork
