@@ -19,15 +19,6 @@ Transform Transform::placing(Vec2 position, Vec2 pivot, Vec2 scale, float rotati
     return map;
 }
 
-Rect Transform::apply(const Rect& rect) const {
-    const Vec2 origin = apply(rect.origin());
-    const Vec2 across{a * rect.width, b * rect.width};
-    const Vec2 up{c * rect.height, d * rect.height};
-    return {origin.x + std::min(across.x, 0.0f) + std::min(up.x, 0.0f),
-            origin.y + std::min(across.y, 0.0f) + std::min(up.y, 0.0f), std::abs(across.x) + std::abs(up.x),
-            std::abs(across.y) + std::abs(up.y)};
-}
-
 Transform Transform::inverse() const {
     if (!isInvertible())
         return {};

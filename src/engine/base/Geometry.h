@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -88,7 +89,14 @@ struct Transform {
 
     constexpr Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     /// The upright box around the mapped rectangle.
-    Rect apply(const Rect& rect) const;
+    Rect apply(const Rect& rect) const {
+        const Vec2 origin = apply(rect.origin());
+        const Vec2 across{a * rect.width, b * rect.width};
+        const Vec2 up{c * rect.height, d * rect.height};
+        return {origin.x + std::min(across.x, 0.0f) + std::min(up.x, 0.0f),
+                origin.y + std::min(across.y, 0.0f) + std::min(up.y, 0.0f), std::abs(across.x) + std::abs(up.x),
+                std::abs(across.y) + std::abs(up.y)};
+    }
     /// `inner` first, then this.
     constexpr Transform operator*(const Transform& inner) const {
         const Vec2 origin = apply(Vec2{inner.tx, inner.ty});

@@ -16,14 +16,6 @@
 namespace vork {
 namespace {
 
-int pixelAt(float coordinate) {
-    return static_cast<int>(std::clamp(std::isnan(coordinate) ? 0 : coordinate, -kFarAway, kFarAway));
-}
-
-PixelRect between(float left, float top, float right, float bottom) {
-    return {pixelAt(left), pixelAt(top), pixelAt(right) - pixelAt(left), pixelAt(bottom) - pixelAt(top)};
-}
-
 /// Which source pixels make up each pixel of a resized row or column.
 class Filter {
 public:
@@ -336,30 +328,6 @@ Bitmap fromSwapped(const SDL_Surface& surface) {
 }
 
 } // namespace
-
-PixelRect PixelRect::around(const Rect& rect) {
-    return between(std::floor(rect.x), std::floor(rect.y), std::ceil(rect.right()), std::ceil(rect.top()));
-}
-
-PixelRect PixelRect::nearest(const Rect& rect) {
-    // A little past the half, where so many edges lie that rounding errors would decide.
-    const auto snap = [](float edge) { return std::floor(edge + 0.51f); };
-    return between(snap(rect.x), snap(rect.y), snap(rect.right()), snap(rect.top()));
-}
-
-PixelRect PixelRect::intersection(const PixelRect& other) const {
-    const int left = std::max(x, other.x);
-    const int top = std::max(y, other.y);
-    return {left, top, std::min(x + width, other.x + other.width) - left,
-            std::min(y + height, other.y + other.height) - top};
-}
-
-PixelRect PixelRect::united(const PixelRect& other) const {
-    const int left = std::min(x, other.x);
-    const int top = std::min(y, other.y);
-    return {left, top, std::max(x + width, other.x + other.width) - left,
-            std::max(y + height, other.y + other.height) - top};
-}
 
 OpaqueCross OpaqueCross::movedWithin(int x, int y, const PixelRect& box) const {
     const auto moved = [&](const PixelRect& rect) {

@@ -2,6 +2,8 @@
 
 #include "engine/base/Geometry.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -13,7 +15,11 @@ namespace vork {
 /// 0xAARRGGBB with the colour already multiplied by the alpha, which is what filtering needs.
 using Pixel = std::uint32_t;
 
-/// A rectangle of whole pixels, counted from the top left.
+/// Coordinates beyond this are far off any screen, and would overflow as pixels.
+inline constexpr float kFarAway = 1e6f;
+
+/// A rectangle of whole pixels, counted from the top left. Every drawing of every frame asks for several of these,
+/// so what makes and cuts them stays in this header, where the compiler can fold it into its callers.
 struct PixelRect {
     int x = 0;
     int y = 0;
@@ -21,15 +27,52 @@ struct PixelRect {
     int height = 0;
 
     /// The smallest one that holds the rectangle.
-    static PixelRect around(const Rect& rect);
+    static PixelRect around(const Rect& rect) {
+        return between(pixelBelow(rect.x), pixelBelow(rect.y), pixelAbove(rect.right()), pixelAbove(rect.top()));
+    }
     /// The rectangle with each edge at its nearest pixel boundary, so that neighbours neither gap nor overlap.
-    static PixelRect nearest(const Rect& rect);
+    static PixelRect nearest(const Rect& rect) {
+        // A little past the half, where so many edges lie that rounding errors would decide.
+        const auto snap = [](float edge) { return pixelBelow(edge + 0.51f); };
+        return between(snap(rect.x), snap(rect.y), snap(rect.right()), snap(rect.top()));
+    }
 
     bool isEmpty() const { return width <= 0 || height <= 0; }
-    PixelRect intersection(const PixelRect& other) const;
+    PixelRect intersection(const PixelRect& other) const {
+        const int left = std::max(x, other.x);
+        const int top = std::max(y, other.y);
+        return {left, top, std::min(x + width, other.x + other.width) - left,
+                std::min(y + height, other.y + other.height) - top};
+    }
     /// The smallest one that holds both.
-    PixelRect united(const PixelRect& other) const;
+    PixelRect united(const PixelRect& other) const {
+        const int left = std::min(x, other.x);
+        const int top = std::min(y, other.y);
+        return {left, top, std::max(x + width, other.x + other.width) - left,
+                std::max(y + height, other.y + other.height) - top};
+    }
     bool operator==(const PixelRect&) const = default;
+
+private:
+    /// The coordinate held within `kFarAway` either way, and 0 for no number at all.
+    static float held(float coordinate) {
+        return std::clamp(std::isnan(coordinate) ? 0 : coordinate, -kFarAway, kFarAway);
+    }
+    /// The edge of the pixel at or before the coordinate, as `std::floor` gives it, without a call for each edge.
+    static int pixelBelow(float coordinate) {
+        const float near = held(coordinate);
+        const int whole = static_cast<int>(near);
+        return static_cast<float>(whole) > near ? whole - 1 : whole;
+    }
+    /// The edge at or after it, as `std::ceil` gives it.
+    static int pixelAbove(float coordinate) {
+        const float near = held(coordinate);
+        const int whole = static_cast<int>(near);
+        return static_cast<float>(whole) < near ? whole + 1 : whole;
+    }
+    static PixelRect between(int left, int top, int right, int bottom) {
+        return {left, top, right - left, bottom - top};
+    }
 };
 
 /// What of a picture leaves nothing of what lies below it, inside rounded or ragged edges: two rectangles without a

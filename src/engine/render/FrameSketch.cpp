@@ -50,6 +50,11 @@ long long areaOf(const PixelRect& box) {
     return static_cast<long long>(box.width) * box.height;
 }
 
+/// Two numbers in one word, so that a drawing's print mixes half as many words: every drawing of every frame has one.
+std::uint64_t bothOf(float first, float second) {
+    return bitsOf(first) | bitsOf(second) << 32;
+}
+
 } // namespace
 
 void addOutside(const PixelRect& box, const PixelRect& cover, std::vector<PixelRect>& into) {
@@ -176,8 +181,11 @@ void FrameSketch::draw(const Image& image, const Transform& toWorld, const Paint
     if (touched.intersection(clipped).isEmpty())
         return;
     const Color tint = paint.color;
-    const std::uint64_t print = hashOf(image.key(), image.size().width, image.size().height, map.a, map.b, map.c, map.d,
-                                       map.tx, map.ty, tint.r, tint.g, tint.b, tint.a, static_cast<int>(paint.blend));
+    const std::uint64_t print =
+        hashOf(image.key(), bothOf(image.size().width, image.size().height), bothOf(map.a, map.b), bothOf(map.c, map.d),
+               bothOf(map.tx, map.ty),
+               std::uint64_t{tint.r} | std::uint64_t{tint.g} << 8 | std::uint64_t{tint.b} << 16 |
+                   std::uint64_t{tint.a} << 24 | static_cast<std::uint64_t>(paint.blend) << 32);
     // Upright and as it is, a picture's opaque pixels are laid as they are, copied or sampled, as the canvas does it.
     const bool laidAsItIs = upright && tint == kWhite && paint.blend == Blend::Normal;
     note(print, touched,

@@ -12,8 +12,6 @@ namespace vork {
 
 inline constexpr Pixel kAlpha = 0xFF000000;
 inline constexpr Pixel kEvenChannels = 0x00FF00FF;
-/// Coordinates beyond this are far off any screen, and would overflow as pixels.
-inline constexpr float kFarAway = 1e6f;
 
 /// A weighted sum of pixels, two channels to a word. The weights add up to 256.
 struct PixelSum {

@@ -9,9 +9,16 @@
 namespace vork {
 namespace {
 
+/// The nearest whole number, halves away from 0, as `std::lround` gives it without a call: a float's sum with a half
+/// is exact as a double.
+long rounded(float value) {
+    const double near = std::isnan(value) ? 0 : std::clamp(static_cast<double>(value), -1e15, 1e15);
+    return static_cast<long>(near < 0 ? near - 0.5 : near + 0.5);
+}
+
 /// Where an image at a size is kept, whatever the box it fills.
 std::uint64_t sizeKey(const Image& image, Size shown) {
-    return hashOf(image.key(), std::lround(shown.width * 64), std::lround(shown.height * 64));
+    return hashOf(image.key(), rounded(shown.width * 64), rounded(shown.height * 64));
 }
 
 bool isOpaquePixel(Pixel pixel) {
