@@ -182,26 +182,28 @@ private:
     void exit();
     void cleanUp();
 
-    Node* parentNode = nullptr;
-    std::vector<Ref<Node>> childNodes;
-    std::string nodeName;
-    int nodeTag = kNoTag;
-    int localOrder = 0;
-    float globalOrder = 0;
-    float vertexDepth = 0;
+    // What every frame reads of every node, to gather and draw it, comes first and together: the walk meets most
+    // nodes cold, and each cache line that it has to fetch for them costs more than the rest of its work.
+    bool visible = true;
+    bool cascades = false;
+    bool running = false;
+    bool entering = false;
+    int alpha = 255;
     Vec2 place;
     Vec2 anchorPoint;
     Size contentSize;
     Vec2 stretch{1, 1};
     float angle = 0;
+    int localOrder = 0;
+    float globalOrder = 0;
     Color tint;
-    int alpha = 255;
+    std::vector<Ref<Node>> childNodes;
+    Node* parentNode = nullptr;
+    std::string nodeName;
+    int nodeTag = kNoTag;
+    float vertexDepth = 0;
     int liveActions = 0;
     int liveTimers = 0;
-    bool visible = true;
-    bool cascades = false;
-    bool running = false;
-    bool entering = false;
 };
 
 } // namespace vork
