@@ -94,11 +94,13 @@ std::vector<PixelRect> shownOf(const std::vector<Change>& changes, const std::ve
     std::vector<PixelRect> pieces;
     std::vector<PixelRect> cut;
     for (const Change& change : changes) {
-        pieces.assign(1, change.box.intersection(screen));
+        const PixelRect box = change.box.intersection(screen);
+        pieces.assign(1, box);
         for (const Cover& cover : coverings) {
             if (pieces.empty() || pieces.size() > kMostPieces)
                 break;
-            if ((change.inBefore ? cover.before : cover.now) <= change.at)
+            // Every piece lies within the change's box: a cover beside it cuts nothing.
+            if ((change.inBefore ? cover.before : cover.now) <= change.at || cover.box.intersection(box).isEmpty())
                 continue;
             cutAway(pieces, cover.box, cut);
         }
@@ -152,8 +154,8 @@ Region joinedOrCut(std::vector<PixelRect> boxes, bool cutting) {
 void FrameSketch::note(std::uint64_t print, const PixelRect& box, const OpaqueCross& cover) {
     const PixelRect shown = box.intersection(clipped);
     if (!shown.isEmpty())
-        marks.push_back({hashOf(print, clipPrint), shown, stencilled ? OpaqueCross{} : cover.movedWithin(0, 0, clipped),
-                         calls - 1});
+        marks.push_back({hashOf(print, clipPrint), shown,
+                         stencilled || cover.isEmpty() ? OpaqueCross{} : cover.movedWithin(0, 0, clipped), calls - 1});
 }
 
 /// The box around where a turned image, mapped onto the screen by `map`, can colour a pixel: within its reach of its
