@@ -257,6 +257,8 @@ void Node::cleanUp() {
 }
 
 void Node::collect(DrawList& list, const Transform& toWorld, int opacity) const {
+    if (clips)
+        list.pushClip({toWorld.apply(bounds())});
     const int inherited = cascades ? opacity : 255;
     auto child = childNodes.begin();
     for (; child != childNodes.end() && (*child)->localOrder < 0; ++child)
@@ -264,6 +266,8 @@ void Node::collect(DrawList& list, const Transform& toWorld, int opacity) const 
     list.add(*this, toWorld, opacity);
     for (; child != childNodes.end(); ++child)
         list.visit(**child, toWorld, inherited);
+    if (clips)
+        list.popClip();
 }
 
 } // namespace vork

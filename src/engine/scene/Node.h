@@ -121,6 +121,9 @@ public:
     void setOpacity(int opacity);
     /// Whether the children fade with this node. Widgets start with it on, everything else with it off.
     void setCascadeOpacity(bool cascade) { cascades = cascade; }
+    /// Whether the children, and the node's own picture, are cut off at its edges.
+    bool isClipping() const { return clips; }
+    void setClipping(bool clipping) { clips = clipping; }
     /// Multiplies the node's own picture.
     Color color() const { return tint; }
     void setColor(Color color) { tint = color; }
@@ -164,7 +167,7 @@ protected:
     /// Where in its own coordinates `draw` draws, if that is known, so that a frame can leave out a node that shows
     /// nothing. Its children are asked for themselves.
     virtual std::optional<Rect> drawnArea() const { return std::nullopt; }
-    /// Adds the children to the frame; a node that clips them wraps this.
+    /// Adds the node and its children to the frame.
     virtual void collect(DrawList& list, const Transform& toWorld, int opacity) const;
 
 private:
@@ -186,8 +189,7 @@ private:
     // nodes cold, and each cache line that it has to fetch for them costs more than the rest of its work.
     bool visible = true;
     bool cascades = false;
-    bool running = false;
-    bool entering = false;
+    bool clips = false;
     int alpha = 255;
     Vec2 place;
     Vec2 anchorPoint;
@@ -204,6 +206,8 @@ private:
     float vertexDepth = 0;
     int liveActions = 0;
     int liveTimers = 0;
+    bool running = false;
+    bool entering = false;
 };
 
 } // namespace vork

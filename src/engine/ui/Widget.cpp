@@ -1,6 +1,5 @@
 #include "engine/ui/Widget.h"
 
-#include "engine/scene/DrawList.h"
 #include "engine/ui/DragView.h"
 
 namespace vork::ui {
@@ -124,14 +123,6 @@ void Widget::notify(TouchPhase phase) {
     // A copy, because the handler may replace itself.
     if (const TouchHandler handler = touchHandler)
         handler(*this, phase);
-}
-
-void Widget::collect(DrawList& list, const Transform& toWorld, int opacity) const {
-    if (clips)
-        list.pushClip({toWorld.apply(bounds())});
-    Node::collect(list, toWorld, opacity);
-    if (clips)
-        list.popClip();
 }
 
 } // namespace vork::ui

@@ -51,9 +51,6 @@ public:
     virtual std::string picture() const { return {}; }
 
     bool containsWorldPoint(Vec2 point) const;
-    /// Whether the children are cut off at this widget's edges.
-    bool isClipping() const { return clips; }
-    void setClipping(bool clipping) { clips = clipping; }
 
     /// The scroll or page view that a drag starting here moves: this or the nearest touchable one above. Or null.
     DragView* dragView();
@@ -61,7 +58,6 @@ public:
     void handleTouch(TouchPhase phase, const Touch& touch);
 
 protected:
-    void collect(DrawList& list, const Transform& toWorld, int opacity) const override;
     void onSizeChanged() override;
 
 private:
@@ -80,7 +76,6 @@ private:
     bool enabled = true;
     bool pressed = false;
     bool dragged = false;
-    bool clips = false;
 };
 
 } // namespace vork::ui
