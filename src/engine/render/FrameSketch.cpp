@@ -96,14 +96,11 @@ std::vector<PixelRect> shownOf(const std::vector<Change>& changes, const std::ve
     for (const Change& change : changes) {
         const PixelRect box = change.box.intersection(screen);
         pieces.assign(1, box);
-        for (const Cover& cover : coverings) {
-            if (pieces.empty() || pieces.size() > kMostPieces)
-                break;
-            // Every piece lies within the change's box: a cover beside it cuts nothing.
-            if ((change.inBefore ? cover.before : cover.now) <= change.at || cover.box.intersection(box).isEmpty())
-                continue;
-            cutAway(pieces, cover.box, cut);
-        }
+        // Every piece lies within the change's box: a cover beside it cuts nothing.
+        const auto cuts = [&](const Cover& cover) {
+            return (change.inBefore ? cover.before : cover.now) > change.at && !cover.box.intersection(box).isEmpty();
+        };
+        cutAwayEach(pieces, coverings.begin(), coverings.end(), cuts, kMostPieces, cut);
         for (const PixelRect& piece : pieces)
             if (!piece.isEmpty())
                 shown.push_back(piece);

@@ -96,6 +96,15 @@ private:
 void addOutside(const PixelRect& box, const PixelRect& cover, std::vector<PixelRect>& into);
 /// Leaves in `pieces` what of them lies outside `cover`; `spare` is room to work in, and is left holding anything.
 void cutAway(std::vector<PixelRect>& pieces, const PixelRect& cover, std::vector<PixelRect>& spare);
+/// Cuts `pieces` away by the box of each of the covers in [first, last) that `cuts` picks, in turn, until none is left
+/// or they are more than `most`: beyond that the rest is left uncut, drawn or copied though covered.
+template <class Covers, class Cuts>
+void cutAwayEach(std::vector<PixelRect>& pieces, Covers first, Covers last, Cuts cuts, std::size_t most,
+                 std::vector<PixelRect>& spare) {
+    for (; first != last && !pieces.empty() && pieces.size() <= most; ++first)
+        if (cuts(*first))
+            cutAway(pieces, first->box, spare);
+}
 /// Rectangles that do not overlap and cover the same pixels as `boxes`, and perhaps a few more: overlapping ones whose
 /// box around both takes in no more pixels that neither holds than the smaller holds, and touching ones that the box
 /// around both fills, are joined into that box; of two others that overlap, one keeps only what lies outside the other.

@@ -174,9 +174,7 @@ bool SdlCanvas::leaveOutCovered(const PixelRect& box, std::size_t call) {
     for (const PixelRect& open : region)
         if (const PixelRect part = open.intersection(box); !part.isEmpty())
             shownUncovered.push_back(part);
-    for (auto covering = later; covering != covered.end() && shownUncovered.size() <= kMostUncoveredPieces; ++covering)
-        if (overlaps(*covering))
-            cutAway(shownUncovered, covering->box, spare);
+    cutAwayEach(shownUncovered, later, covered.end(), overlaps, kMostUncoveredPieces, spare);
     std::swap(region, shownUncovered);
     return true;
 }

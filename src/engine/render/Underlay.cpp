@@ -26,9 +26,8 @@ void Underlay::drawBeneath(SdlCanvas& canvas, SDL_Surface* target, const Region&
     std::vector<PixelRect> spare;
     for (const PixelRect& part : parts) {
         pieces.assign(1, part);
-        for (const FrameSketch::Covering& covering : coverings)
-            if (covering.call >= calls && pieces.size() <= kMostPieces)
-                cutAway(pieces, covering.box, spare);
+        const auto drawnLater = [this](const FrameSketch::Covering& covering) { return covering.call >= calls; };
+        cutAwayEach(pieces, coverings.begin(), coverings.end(), drawnLater, kMostPieces, spare);
         for (const PixelRect& piece : pieces)
             for (int y = piece.y; y < piece.y + piece.height; ++y)
                 std::memcpy(
