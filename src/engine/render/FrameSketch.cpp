@@ -45,6 +45,8 @@ constexpr std::size_t kMostCuttingSteps = 16;
 
 /// Cutting a change stops at this many pieces: beyond it the rest is drawn though covered.
 constexpr std::size_t kMostPieces = 16;
+/// Room made at once for the changes between two frames: a frame at rest has a few, and more only grow it.
+constexpr std::size_t kUsualChanges = 16;
 
 long long areaOf(const PixelRect& box) {
     return static_cast<long long>(box.width) * box.height;
@@ -93,6 +95,7 @@ std::vector<PixelRect> shownOf(const std::vector<Change>& changes, const std::ve
     std::vector<PixelRect> shown;
     std::vector<PixelRect> pieces;
     std::vector<PixelRect> cut;
+    shown.reserve(changes.size());
     for (const Change& change : changes) {
         const PixelRect box = change.box.intersection(screen);
         pieces.assign(1, box);
@@ -120,6 +123,7 @@ bool worthJoining(const PixelRect& a, const PixelRect& b) {
 /// `joined`, or with `cutting` false, overlapping boxes always joined, so that each join leaves one box fewer.
 Region joinedOrCut(std::vector<PixelRect> boxes, bool cutting) {
     Region result;
+    result.reserve(boxes.size());
     std::size_t steps = kMostCuttingSteps * (boxes.size() + 1);
     while (!boxes.empty()) {
         cutting = cutting && --steps > 0;
@@ -223,8 +227,17 @@ bool FrameSketch::hidesScreenFrom(std::size_t first) const {
     return hides;
 }
 
+void FrameSketch::restart(const Transform& toScreen, const PixelRect& onScreen, const Covers* coveredBy) {
+    std::vector<Mark> room = std::move(marks);
+    room.clear();
+    *this = FrameSketch(toScreen, onScreen, coveredBy);
+    marks = std::move(room);
+}
+
 std::vector<FrameSketch::Covering> FrameSketch::coverings() const {
     std::vector<Covering> found;
+    // Each mark covers with two boxes at most: room made once rather than grown a few times every frame.
+    found.reserve(2 * marks.size());
     for (const Mark& mark : marks)
         mark.cover.forEachBox([&](const PixelRect& box) { found.push_back({box, mark.call}); });
     return found;
@@ -237,6 +250,9 @@ Region FrameSketch::changesSince(const FrameSketch& before, const std::vector<St
     std::vector<Cover> coverings;
     const std::vector<Mark>& old = before.marks;
     const std::vector<Mark>& now = marks;
+    // A frame at rest pairs most of its marks: room made once rather than grown a few times every frame.
+    coverings.reserve(2 * std::min(old.size(), now.size()));
+    changes.reserve(kUsualChanges);
     std::size_t i = 0;
     std::size_t j = 0;
     const auto changedOld = [&](std::size_t at) { changes.push_back({old[at].box, at, true}); };

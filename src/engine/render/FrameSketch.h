@@ -32,12 +32,12 @@ class FrameSketch : public Canvas {
 public:
     FrameSketch() = default;
     /// With `covers`, what of a change lies beneath a drawing that covers it, the same in both frames, does not
-    /// count. Room is made for `expected` drawings.
-    FrameSketch(const Transform& worldToScreen, const PixelRect& screen, const Covers* covers = nullptr,
-                std::size_t expected = 0)
-        : worldToScreen(worldToScreen), screen(screen), clipped(screen), covers(covers) {
-        marks.reserve(expected);
-    }
+    /// count.
+    FrameSketch(const Transform& worldToScreen, const PixelRect& screen, const Covers* covers = nullptr)
+        : worldToScreen(worldToScreen), screen(screen), clipped(screen), covers(covers) {}
+
+    /// Starts over as a sketch just made with these, on the room of the drawings that it held.
+    void restart(const Transform& worldToScreen, const PixelRect& screen, const Covers* covers = nullptr);
 
     void draw(const Image& image, const Transform& toWorld, const Paint& paint) override;
     void fill(const Rect& world, Color color) override;

@@ -78,7 +78,9 @@ struct Renderer::State {
     /// Gathers what the frame draws and sketches it.
     FrameSketch gatherAndSketch(const Transform& toScreen, const PixelRect& view) {
         Director::instance().gather(frame);
-        FrameSketch sketch(toScreen, view, canvas.keepsPixels() ? &canvas : nullptr, last.drawings());
+        const Covers* const covers = canvas.keepsPixels() ? &canvas : nullptr;
+        FrameSketch sketch = std::move(spare);
+        sketch.restart(toScreen, view, covers);
         // Drawn whole every frame, nothing is left out beneath a cover: such frames show what leaving out must not
         // change.
         if (wholeAlways) {
@@ -86,7 +88,7 @@ struct Renderer::State {
                 list.drawOn(sketch);
         } else if (!sketchFrame(frame, sketch)) {
             Director::instance().gather(frame);
-            sketch = FrameSketch(toScreen, view, canvas.keepsPixels() ? &canvas : nullptr, last.drawings());
+            sketch.restart(toScreen, view, covers);
             sketchFrame(frame, sketch);
         }
         return sketch;
@@ -106,6 +108,8 @@ struct Renderer::State {
     std::vector<DrawList> frame;
     /// What the last frame drew, on an output of that size.
     FrameSketch last;
+    /// The sketch before it, whose room the next frame's sketch takes over rather than making its own.
+    FrameSketch spare;
     Underlay underlay;
     PixelRect lastOutput;
     std::vector<StandIn> standIns;
@@ -134,7 +138,7 @@ std::vector<PixelRect> Renderer::drawFrame() {
     };
     Region parts = fewest(sketch.changesSince(at.last, std::exchange(at.standIns, {})), kMostChangedParts);
     at.underlay.follow(sketch, at.last);
-    at.last = std::move(sketch);
+    at.spare = std::exchange(at.last, std::move(sketch));
 
     const bool lost = std::exchange(at.wholeNext, false) || output != std::exchange(at.lastOutput, output);
     const bool barsDue = at.backdrop.isDue(output, view);

@@ -85,10 +85,14 @@ void DrawList::add(const Node& node, const Transform& toWorld, int opacity) {
 }
 
 void DrawList::pushClip(const Clip& clip) {
-    std::vector<Clip> clips = clipSets[openClipSets.back()];
+    // The sets of the frame before keep their room, so that gathering the same clips again allocates nothing.
+    if (usedClipSets == clipSets.size())
+        clipSets.emplace_back();
+    const std::vector<Clip>& outer = clipSets[openClipSets.back()];
+    std::vector<Clip>& clips = clipSets[usedClipSets];
+    clips.assign(outer.begin(), outer.end());
     clips.push_back(clip);
-    openClipSets.push_back(clipSets.size());
-    clipSets.push_back(std::move(clips));
+    openClipSets.push_back(usedClipSets++);
     // A stencil's shape is not known here: it leaves out nothing.
     reaches.push_back(clip.stencil ? reaches.back() : common(reaches.back(), grown(clip.box)));
 }
@@ -100,7 +104,7 @@ void DrawList::popClip() {
 
 void DrawList::clear(const Rect& shown) {
     items.clear();
-    clipSets.resize(1);
+    usedClipSets = 1;
     openClipSets.assign(1, 0);
     reaches.assign(1, grown(shown));
 }

@@ -49,7 +49,10 @@ private:
     };
 
     std::vector<Item> items;
+    /// The sets of clips that the gathered nodes show within, the first of them none; those from `usedClipSets` on
+    /// are room left from earlier frames.
     std::vector<std::vector<Clip>> clipSets{{}};
+    std::size_t usedClipSets = 1;
     std::vector<std::size_t> openClipSets{0};
     /// Where drawing can show under each open set of clips, at most.
     std::vector<Rect> reaches{{-kFarAway, -kFarAway, 2 * kFarAway, 2 * kFarAway}};

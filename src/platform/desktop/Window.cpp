@@ -131,7 +131,7 @@ void Window::show(const std::vector<PixelRect>& parts) {
         SDL_RenderPresent(output.get());
         return;
     }
-    std::vector<SDL_Rect> rects(parts.size());
+    rects.resize(parts.size());
     std::ranges::transform(parts, rects.begin(), toSdl);
     SDL_RenderFlush(output.get());
     SDL_UpdateWindowSurfaceRects(window.get(), rects.data(), static_cast<int>(rects.size()));

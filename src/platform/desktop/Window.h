@@ -9,6 +9,7 @@
 #include <string>
 
 struct SDL_Window;
+struct SDL_Rect;
 union SDL_Event;
 
 namespace vork {
@@ -58,6 +59,8 @@ private:
     std::optional<Renderer> renderer;
     /// SDL's software renderer draws into the window's own pixels, which can be shown a part at a time.
     bool drawsToSurface = false;
+    /// The parts of the window shown last, kept with their room from one frame to the next.
+    std::vector<SDL_Rect> rects;
     bool closed = false;
     bool minimised = false;
 };
