@@ -20,40 +20,6 @@ bool raisedAbove(const Node& node, float z) {
     return std::ranges::any_of(node.children(), [z](const Ref<Node>& child) { return raisedAbove(*child, z); });
 }
 
-} // namespace
-
-void DrawList::visit(const Node& node, const Transform& parentToWorld, int inheritedOpacity) {
-    if (!node.isVisible())
-        return;
-    if (passingOver) {
-        if (&node == passingOver) {
-            passingOver = nullptr;
-        } else if (!passingOver->isWithin(&node)) {
-            // Beneath the cover: drawn before it, unless raised above it.
-            raisedOver = raisedOver || raisedAbove(node, passingOver->globalZ());
-            return;
-        }
-    }
-    node.collect(*this, parentToWorld * node.toParent(), node.opacity() * inheritedOpacity / 255);
-}
-
-void DrawList::gather(const Node& root, const Rect& shown) {
-    clear(shown);
-    passingOver = cover.get();
-    fromCover = passingOver != nullptr;
-    raisedOver = false;
-    visit(root, {});
-    if (fromCover && (passingOver || raisedOver)) {
-        cover = nullptr;
-        passingOver = nullptr;
-        fromCover = false;
-        clear(shown);
-        visit(root, {});
-    }
-}
-
-namespace {
-
 /// Beyond the clips and the screen, in the world's units: a drawing that falls short of them by less may still touch
 /// a pixel at their edge.
 constexpr float kNear = 2;
@@ -70,6 +36,40 @@ Rect grown(const Rect& rect) {
 }
 
 } // namespace
+
+void DrawList::visit(const Node& node, const Transform& parentToWorld, int inheritedOpacity) {
+    if (!node.isVisible())
+        return;
+    if (passingOver) {
+        if (&node == passingOver) {
+            passingOver = nullptr;
+        } else if (!passingOver->isWithin(&node)) {
+            // Beneath the cover: drawn before it, unless raised above it.
+            raisedOver = raisedOver || raisedAbove(node, passingOver->globalZ());
+            return;
+        }
+    }
+    const Transform toWorld = parentToWorld * node.toParent();
+    // Nothing below it shows: most of a long list or map lies off the screen, and need not be walked at all.
+    if (const Rect* area = node.drawnBelow(); area && !grown(toWorld.apply(*area)).intersects(reaches.back()))
+        return;
+    node.collect(*this, toWorld, node.opacity() * inheritedOpacity / 255);
+}
+
+void DrawList::gather(const Node& root, const Rect& shown) {
+    clear(shown);
+    passingOver = cover.get();
+    fromCover = passingOver != nullptr;
+    raisedOver = false;
+    visit(root, {});
+    if (fromCover && (passingOver || raisedOver)) {
+        cover = nullptr;
+        passingOver = nullptr;
+        fromCover = false;
+        clear(shown);
+        visit(root, {});
+    }
+}
 
 void DrawList::add(const Node& node, const Transform& toWorld, int opacity) {
     if (passingOver) {
