@@ -26,6 +26,9 @@ constexpr float kSlack = 1e-4f;
 /// repeat may stray from the first: about what the rasterising of edges at different angles gives.
 constexpr std::uint32_t kMostRepeats = 64;
 constexpr int kRepeatSlack = 32;
+/// Near the middle, where a repeat is narrower than so many of the picture's pixels round, repeats run together in
+/// any picture: those rings are not compared.
+constexpr float kNarrowestRepeat = 4;
 
 std::uint32_t angleOf(float radians) {
     const long turns = std::lround(radians / (2 * std::numbers::pi_v<float>)*kFullTurn);
@@ -39,12 +42,20 @@ Pixel pixelOf(const Bitmap& source, int x, int y) {
 
 /// The picture sampled at a point, in its pixels from its top left corner, mixed as the warp mixes.
 Pixel sampleAt(const Bitmap& source, Vec2 point) {
-    const float u = point.x - 0.5f;
-    const float v = point.y - 0.5f;
-    const auto left = static_cast<int>(std::floor(u));
-    const auto upper = static_cast<int>(std::floor(v));
-    const auto shareU = static_cast<unsigned>((u - static_cast<float>(left)) * 256) & 0xFF;
-    const auto shareV = static_cast<unsigned>((v - static_cast<float>(upper)) * 256) & 0xFF;
+    // In 24.8 fixed point from the first pixel's centre, rounded down, as the warp walks.
+    constexpr int kFar = 1 << 24;
+    const auto fixed = [](float at) { return static_cast<int>((at - 0.5f) * 256 + kFar) - kFar; };
+    const int u = fixed(point.x);
+    const int v = fixed(point.y);
+    const int left = u >> 8;
+    const int upper = v >> 8;
+    const auto shareU = static_cast<unsigned>(u & 0xFF);
+    const auto shareV = static_cast<unsigned>(v & 0xFF);
+    if (left >= 0 && upper >= 0 && left + 1 < source.width && upper + 1 < source.height) {
+        const Pixel* above = source.row(upper) + left;
+        const Pixel* below = above + source.width;
+        return blend(blend(above[0], above[1], shareU), blend(below[0], below[1], shareU), shareV);
+    }
     return blend(blend(pixelOf(source, left, upper), pixelOf(source, left + 1, upper), shareU),
                  blend(pixelOf(source, left, upper + 1), pixelOf(source, left + 1, upper + 1), shareU), shareV);
 }
@@ -68,7 +79,8 @@ const float kTwoPi = 2 * std::numbers::pi_v<float>;
 int gapBetween(Pixel one, Pixel other) {
     int widest = 0;
     for (int shift = 0; shift < 32; shift += 8)
-        widest = std::max(widest, std::abs(static_cast<int>(one >> shift & 0xFF) - static_cast<int>(other >> shift & 0xFF)));
+        widest =
+            std::max(widest, std::abs(static_cast<int>(one >> shift & 0xFF) - static_cast<int>(other >> shift & 0xFF)));
     return widest;
 }
 
@@ -93,33 +105,42 @@ struct Resampling {
         return sampleAt(source, centre + Vec2{std::cos(angle), std::sin(angle)} * distance);
     }
 
-    /// Whether each of `repeats` parts of every ring, turned onto the first, lies within the slack of it at every
-    /// sample of it that the resampling would keep; `rings` is every how many rings to look at.
+    /// Whether each of `repeats` parts of the rings, turned onto the first, lies within the slack of it at
+    /// `1 << angleBits` samples of the first, on every how many `rings`.
     bool repeatsItself(int ringCount, std::uint32_t repeats, int angleBits, int rings) const {
+        const auto inner = static_cast<int>(kNarrowestRepeat * static_cast<float>(repeats) / kTwoPi * scale);
+        // The outer half of the rings at least must show it.
+        if (2 * inner > ringCount)
+            return false;
         const float step = kTwoPi / static_cast<float>(repeats);
+        std::vector<Vec2> turns;
+        for (std::uint32_t repeat = 1; repeat < repeats; ++repeat)
+            turns.push_back({std::cos(step * static_cast<float>(repeat)), std::sin(step * static_cast<float>(repeat))});
         const int count = 1 << angleBits;
-        int widest = 0;
-        for (int ring = rings / 2; ring < ringCount; ring += rings)
+        for (int ring = inner + rings / 2; ring < ringCount; ring += rings) {
+            const float distance = (static_cast<float>(ring) + 0.5f) / scale;
             for (int at = 0; at < count; ++at) {
                 const float angle = step * (static_cast<float>(at) + 0.5f) / static_cast<float>(count);
-                const Pixel first = this->at(ring, angle);
-                for (std::uint32_t repeat = 1; repeat < repeats; ++repeat) {
-                    widest = std::max(widest, gapBetween(first, this->at(ring, angle + step * static_cast<float>(repeat))));
-                    if (widest > kRepeatSlack)
+                const Vec2 offset = Vec2{std::cos(angle), std::sin(angle)} * distance;
+                const Pixel first = sampleAt(source, centre + offset);
+                for (const Vec2 turn : turns) {
+                    const Vec2 turned{offset.x * turn.x - offset.y * turn.y, offset.x * turn.y + offset.y * turn.x};
+                    if (gapBetween(first, sampleAt(source, centre + turned)) > kRepeatSlack)
                         return false;
                 }
             }
+        }
         return true;
     }
 
     /// The most times that the picture repeats itself round its middle, 1 if it does not: tried first on a few rings,
-    /// then on all.
+    /// then on all at a quarter of the samples that the resampling keeps.
     std::uint32_t repeats(int ringCount) const {
         constexpr int kFewRings = 16;
         for (std::uint32_t repeats = kMostRepeats; repeats > 1; --repeats) {
             const int angleBits = angleBitsFor(ringCount, repeats);
             if (repeatsItself(ringCount, repeats, kFewestAngleBits + 2, std::max(ringCount / kFewRings, 1)) &&
-                repeatsItself(ringCount, repeats, angleBits, 1))
+                repeatsItself(ringCount, repeats, std::max(angleBits - 2, kFewestAngleBits), 1))
                 return repeats;
         }
         return 1;
@@ -244,19 +265,19 @@ void Spin::layRow(const Row& row, int begin, int end, std::uint32_t* line) const
     const Pixel* ofSamples = samples.data();
     for (; x + 3 < end; x += 4) {
         // The places of the four pixels, the first in the low lane.
-        const __m128i at = kLeft ? _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(
-                                                         place + (mirrorX - x - right - 3))),
-                                                     0x1B)
-                                 : _mm_loadu_si128(reinterpret_cast<const __m128i*>(place + (x - right)));
+        const __m128i at =
+            kLeft ? _mm_shuffle_epi32(
+                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(place + (mirrorX - x - right - 3))), 0x1B)
+                  : _mm_loadu_si128(reinterpret_cast<const __m128i*>(place + (x - right)));
         const __m128i turned = kBackwards ? _mm_sub_epi32(offsets, at) : _mm_add_epi32(offsets, at);
         // The low 16 bits of each product, and nothing above them, is the angle within a repeat.
         const __m128i angle = _mm_mullo_epi16(_mm_and_si128(turned, low), times);
         const __m128i index = _mm_or_si128(_mm_sll_epi32(_mm_srli_epi32(at, 16), up), _mm_srl_epi32(angle, down));
-        const __m128i four = _mm_setr_epi32(
-            static_cast<int>(ofSamples[_mm_cvtsi128_si32(index)]),
-            static_cast<int>(ofSamples[_mm_cvtsi128_si32(_mm_shuffle_epi32(index, 1))]),
-            static_cast<int>(ofSamples[_mm_cvtsi128_si32(_mm_shuffle_epi32(index, 2))]),
-            static_cast<int>(ofSamples[_mm_cvtsi128_si32(_mm_shuffle_epi32(index, 3))]));
+        const __m128i four =
+            _mm_setr_epi32(static_cast<int>(ofSamples[_mm_cvtsi128_si32(index)]),
+                           static_cast<int>(ofSamples[_mm_cvtsi128_si32(_mm_shuffle_epi32(index, 1))]),
+                           static_cast<int>(ofSamples[_mm_cvtsi128_si32(_mm_shuffle_epi32(index, 2))]),
+                           static_cast<int>(ofSamples[_mm_cvtsi128_si32(_mm_shuffle_epi32(index, 3))]));
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(four, zero)) == 0xFFFF)
             continue;
         auto* pixels = reinterpret_cast<__m128i*>(line + x);
@@ -304,9 +325,9 @@ void Spin::endFrame() {
 
 void Spin::release() {
     holding = false;
-    rows = {};
-    places = {};
-    samples = {};
+    rows = std::vector<Row>();
+    places = std::vector<std::uint32_t>();
+    samples = std::vector<Pixel>();
 }
 
 std::size_t Spin::bytes() const {

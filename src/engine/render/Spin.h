@@ -29,6 +29,8 @@ public:
     void endFrame();
     /// The bytes that it holds.
     std::size_t bytes() const;
+    /// How many times the picture held repeats itself round its middle, one repeat being kept; 0 when none is held.
+    std::uint32_t repeatsHeld() const { return holding ? repeats : 0; }
 
     /// At most so many bytes are held for one picture; a larger one is left to the warp.
     static constexpr std::size_t kMostBytes = std::size_t{1} << 20;
