@@ -14,14 +14,17 @@
 namespace vork {
 namespace {
 
-/// A full turn, in the units of a pixel's angle and of the picture's turn.
+/// A full turn, in the units of a pixel's angle and of the picture's turn, and in radians.
 constexpr float kFullTurn = 65536;
+constexpr float kTwoPi = 2 * std::numbers::pi_v<float>;
 /// Samples round a ring for each pixel of its length, at least: looked up at the nearest, a turn is then smooth to a
 /// quarter of a pixel at the rim.
 constexpr float kSamplesPerPixel = 2;
 constexpr int kFewestAngleBits = 3;
-/// How far a drawing may stray from the size and place of the last one and still count as the same.
+/// How far a drawing may stray from the size of the last one, as a share of it, and from its middle, in pixels, and
+/// still count as the same; how far from even its scale may be both ways.
 constexpr float kSlack = 1e-4f;
+constexpr float kMiddleSlack = 1e-3f;
 /// The most repeats round the middle that a picture is tried for, and how far, in any channel of any sample, a
 /// repeat may stray from the first: about what the rasterising of edges at different angles gives.
 constexpr std::uint32_t kMostRepeats = 64;
@@ -31,7 +34,7 @@ constexpr int kRepeatSlack = 32;
 constexpr float kNarrowestRepeat = 4;
 
 std::uint32_t angleOf(float radians) {
-    const long turns = std::lround(radians / (2 * std::numbers::pi_v<float>)*kFullTurn);
+    const long turns = std::lround(radians / kTwoPi * kFullTurn);
     return static_cast<std::uint32_t>(turns) & 0xFFFF;
 }
 
@@ -43,8 +46,11 @@ Pixel pixelOf(const Bitmap& source, int x, int y) {
 /// The picture sampled at a point, in its pixels from its top left corner, mixed as the warp mixes.
 Pixel sampleAt(const Bitmap& source, Vec2 point) {
     // In 24.8 fixed point from the first pixel's centre, rounded down, as the warp walks.
-    constexpr int kFar = 1 << 24;
-    const auto fixed = [](float at) { return static_cast<int>((at - 0.5f) * 256 + kFar) - kFar; };
+    const auto fixed = [](float at) {
+        const float scaled = (at - 0.5f) * 256;
+        const auto whole = static_cast<int>(scaled);
+        return whole - (static_cast<float>(whole) > scaled ? 1 : 0);
+    };
     const int u = fixed(point.x);
     const int v = fixed(point.y);
     const int left = u >> 8;
@@ -73,8 +79,6 @@ float reachOf(const Bitmap& source) {
     return farthest < 0 ? 0 : farthest + std::numbers::sqrt2_v<float>;
 }
 
-const float kTwoPi = 2 * std::numbers::pi_v<float>;
-
 /// The widest gap between two pixels' channels.
 int gapBetween(Pixel one, Pixel other) {
     int widest = 0;
@@ -94,7 +98,7 @@ int angleBitsFor(int ringCount, std::uint32_t repeats) {
     return bits;
 }
 
-/// Where the resampling of a picture looks its rings up.
+/// A picture seen by ring and angle round its middle, drawn at a scale: each ring a pixel of the screen apart.
 struct Resampling {
     const Bitmap& source;
     Vec2 centre;
@@ -152,7 +156,7 @@ struct Resampling {
 bool Spin::Placing::sameAs(const Placing& other) const {
     return image == other.image && pixels == other.pixels && width == other.width && height == other.height &&
            screen == other.screen && std::abs(scale - other.scale) <= kSlack * scale &&
-           std::abs(middle.x - other.middle.x) <= kSlack * 10 && std::abs(middle.y - other.middle.y) <= kSlack * 10;
+           std::abs(middle.x - other.middle.x) <= kMiddleSlack && std::abs(middle.y - other.middle.y) <= kMiddleSlack;
 }
 
 bool Spin::follows(std::uint64_t image, const Bitmap& source, const Transform& toScreen, const Paint& paint,
@@ -172,7 +176,8 @@ bool Spin::follows(std::uint64_t image, const Bitmap& source, const Transform& t
         return true;
     }
     const auto turnedInPlace = [&](const Seen& before) { return before.placing.sameAs(now) && before.turn != turnNow; };
-    const bool again = std::ranges::any_of(seenBefore, turnedInPlace) && !(refusing && refused.sameAs(now));
+    const auto sameAsNow = [&now](const Placing& placing) { return placing.sameAs(now); };
+    const bool again = std::ranges::any_of(seenBefore, turnedInPlace) && std::ranges::none_of(refused, sameAsNow);
     if (seenNow.size() < kMostSeen)
         seenNow.push_back({now, turnNow});
     // The picture held is drawn this frame too: two pictures turning in place are not resampled in turn.
@@ -183,8 +188,9 @@ bool Spin::follows(std::uint64_t image, const Bitmap& source, const Transform& t
     if (!resample(source)) {
         // Not tried again while it turns so.
         release();
-        refused = now;
-        refusing = true;
+        if (refused.size() == kMostSeen)
+            refused.erase(refused.begin());
+        refused.push_back(now);
         return false;
     }
     holding = true;

@@ -72,9 +72,8 @@ private:
     std::vector<Seen> seenNow;
     Placing held;
     bool holding = false;
-    /// The last picture found too large to resample, or to repeat itself too little.
-    Placing refused;
-    bool refusing = false;
+    /// The last few pictures found too large to resample, for how little they repeat themselves.
+    std::vector<Placing> refused;
     bool drawnThisFrame = false;
     /// The turn of this frame.
     std::uint32_t turn = 0;
