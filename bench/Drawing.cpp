@@ -88,5 +88,21 @@ void pulsingPictures(benchmark::State& state) {
 
 BENCHMARK(pulsingPictures)->Iterations(1200)->Unit(benchmark::kMillisecond);
 
+/// The won screen's rays over its sky, turning about their middle for ever as that screen turns them, stepped and drawn
+/// by SDL's software renderer; only the part that they change is drawn again.
+void turningRays(benchmark::State& state) {
+    auto scene = make<Scene>();
+    scene->add<Sprite>("ui/game_result/win_sky.png")->setPosition(scene->size().center());
+    auto* rays = scene->add<Sprite>("ui/kit/rays.png");
+    rays->setPosition({240, 640});
+    rays->setScale(520.0f / 360);
+    rays->runAction(act::forever(act::rotateBy(24, 360)));
+    Director::instance().replaceScene(scene);
+    Renderer renderer(480, 800);
+    stepAndDraw(state, renderer);
+}
+
+BENCHMARK(turningRays)->Iterations(1200)->Unit(benchmark::kMillisecond);
+
 } // namespace
 } // namespace vork

@@ -397,6 +397,51 @@ TEST_F(Drawing,
     EXPECT_LT(drawn, 300 * 300 * 3 / 4) << "what the panel hides is not drawn";
 }
 
+TEST_F(Drawing, APictureTurningAboutItsOwnMiddleLooksAtEveryTurnAsWhenDrawnWhole) {
+    struct Turning {
+        const char* picture;
+        Vec2 at;
+        float scale;
+    };
+    // Spokes that repeat themselves round the middle and a dial that does not, their middles on a pixel's corner, on
+    // its centre and between, beneath a panel that cuts what is drawn of them into pieces.
+    constexpr Turning kTurning[] = {
+        {"spokes.png", {240, 400}, 2.5f}, {"dial.png", {240.5f, 400.5f}, 2}, {"spokes.png", {190.3f, 350.8f}, 3}};
+    for (const Turning& turning : kTurning) {
+        SCOPED_TRACE(turning.picture);
+        show(make<Scene>());
+        BothWays frames;
+        addAt(*scene, "red.png", {240, 400})->setScale(12);
+        addAt(*scene, turning.picture, turning.at)->setScale(turning.scale);
+        raisedPanel(*scene);
+        Node* picture = scene->children()[1].get();
+        frames.settledAverage([&](int frame) {
+            picture->setRotation(1.7f * static_cast<float>(frame));
+            step();
+        });
+        EXPECT_EQ(frames.differing, 0) << "frames that differ from a whole redraw";
+    }
+}
+
+TEST_F(Drawing, AQuarterTurnOfAPictureTurningAboutItsOwnMiddleTakesWhatIsOnItAQuarterRound) {
+    Sprite* dial = addAt(*scene, "dial.png", {240, 400});
+    dial->setScale(2);
+    // The dial's red mark, 70 pixels right of its middle at first, then below, left and above it.
+    constexpr Vec2 kMarks[] = {{310, 400}, {240, 330}, {170, 400}, {240, 470}};
+    std::string seen;
+    for (int frame = 0; frame <= 135; ++frame) {
+        dial->setRotation(2.0f * static_cast<float>(frame));
+        step();
+        renderer.drawFrame();
+        if (frame % 45 != 0)
+            continue;
+        for (const Vec2 mark : kMarks)
+            seen += colorAt(mark.x, mark.y);
+        seen += " ";
+    }
+    EXPECT_EQ(seen, "f00fffffffff ffff00ffffff fffffff00fff ffffffffff00 ");
+}
+
 TEST_F(Drawing, PicturesThatBreatheOrSwellForEverAreDrawnOnlyAroundThemselvesYetEveryFrameLooksAsWhenDrawnWhole) {
     Renderer part{600, 800};
     Renderer whole{600, 800};

@@ -137,6 +137,7 @@ void SdlCanvas::finishClearing() {
 void SdlCanvas::endFrame() {
     finishClearing();
     SDL_RenderFlush(renderer);
+    spin.endFrame();
     cache.endFrame(kScreensOfTextures * sizeof(Pixel) * screen.width * screen.height);
 }
 
@@ -338,6 +339,10 @@ void SdlCanvas::drawWarped(const Rendition& rendition, const Transform& toScreen
     if (surface) {
         // What the renderer still has to draw goes first.
         SDL_RenderFlush(renderer);
+        if (spin.follows(rendition.image, rendition.bitmap, toScreen, paint, screen))
+            return forEachVisiblePart(part, [&](const SDL_Rect& piece) {
+                spin.drawOnto({piece.x, piece.y, piece.w, piece.h}, pixelAt(piece.x, piece.y), stride());
+            });
         forEachVisiblePart(part, [&](const SDL_Rect& piece) {
             warpOnto(rendition.bitmap, toScreen.inverse(), box, {piece.x, piece.y, piece.w, piece.h}, paint,
                      pixelAt(piece.x, piece.y), stride());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/FrameSketch.h"
+#include "engine/render/Spin.h"
 #include "engine/render/Stencil.h"
 #include "engine/render/TextureCache.h"
 
@@ -90,6 +91,8 @@ private:
     bool accelerated;
     TextureCache cache;
     StencilRegions stencils;
+    /// The picture that turns in place, resampled around its middle.
+    Spin spin;
     /// Where turned pictures are sampled when the canvas may not write the output's pixels itself.
     Texture scratch{nullptr, SDL_DestroyTexture};
     SDL_Surface* surface = nullptr;
