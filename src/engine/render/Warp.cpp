@@ -15,31 +15,41 @@
 namespace vork {
 namespace {
 
-/// x / divisor rounded down, for a divisor above 0.
-std::int64_t floorDivided(std::int64_t x, std::int64_t divisor) {
-    const std::int64_t quotient = x / divisor;
-    return quotient - (x % divisor != 0 && x < 0);
-}
-
-std::int64_t ceilDivided(std::int64_t x, std::int64_t divisor) {
-    return -floorDivided(-x, divisor);
-}
-
 /// The pixels [begin, end) of a row.
 struct Span {
     int begin = 0;
     int end = 0;
 };
 
+/// The first x in [from, count) for which `holds` turns true, or count where it does not: `holds` must stay true
+/// once it is. `guess` need only lie near it, as an estimate in floating point does: the tests of whole numbers
+/// around it decide.
+template <class Holds>
+int firstHolding(double guess, int from, int count, Holds holds) {
+    auto x = static_cast<int>(std::clamp(guess, static_cast<double>(from), static_cast<double>(count)));
+    while (x > from && holds(x - 1))
+        --x;
+    while (x < count && !holds(x))
+        ++x;
+    return x;
+}
+
 /// The x in [0, count) for which start + x * step lies in [0, limit): exact, in whole numbers, so that it agrees
-/// with a test of each pixel.
-Span within(std::int64_t start, std::int64_t step, std::int64_t limit, int count) {
+/// with a test of each pixel. Each row of every warped picture asks for two of these, so the ends are guessed by
+/// multiplying by `perStep`, 1 / step, and then tested, in place of dividing.
+Span within(std::int64_t start, std::int64_t step, double perStep, std::int64_t limit, int count) {
     if (step == 0)
         return start >= 0 && start < limit ? Span{0, count} : Span{};
-    const std::int64_t low = step > 0 ? ceilDivided(-start, step) : ceilDivided(start - (limit - 1), -step);
-    const std::int64_t high = step > 0 ? floorDivided(limit - 1 - start, step) : floorDivided(start, -step);
-    const auto begin = static_cast<int>(std::clamp<std::int64_t>(low, 0, count));
-    return {begin, static_cast<int>(std::clamp<std::int64_t>(high + 1, begin, count))};
+    const auto at = [&](int x) { return start + x * step; };
+    // Where the walk crosses 0 and the last place inside, in steps.
+    const double atZero = static_cast<double>(-start) * perStep;
+    const double atLast = static_cast<double>(limit - 1 - start) * perStep;
+    if (step > 0) {
+        const int begin = firstHolding(atZero, 0, count, [&](int x) { return at(x) >= 0; });
+        return {begin, firstHolding(atLast + 1, begin, count, [&](int x) { return at(x) > limit - 1; })};
+    }
+    const int begin = firstHolding(atLast, 0, count, [&](int x) { return at(x) <= limit - 1; });
+    return {begin, firstHolding(atZero + 1, begin, count, [&](int x) { return at(x) < 0; })};
 }
 
 /// Where each pixel of the box lands in the source, in 16.16 fixed point from pixel centre to pixel centre.
@@ -50,8 +60,8 @@ struct Walk {
         std::int64_t v;
 
         Span inside(const Walk& walk, int count) const {
-            const Span acrossU = within(u, walk.stepU, walk.limitU, count);
-            const Span acrossV = within(v, walk.stepV, walk.limitV, count);
+            const Span acrossU = within(u, walk.stepU, walk.perStepU, walk.limitU, count);
+            const Span acrossV = within(v, walk.stepV, walk.perStepV, walk.limitV, count);
             const int begin = std::max(acrossU.begin, acrossV.begin);
             return {begin, std::max(begin, std::min(acrossU.end, acrossV.end))};
         }
@@ -61,7 +71,8 @@ struct Walk {
         : screenToSource(screenToSource), area(area), stepU(fixed(screenToSource.a)), stepV(fixed(screenToSource.b)),
           // The last column and row only ever take part as the right or lower neighbour.
           limitU(std::int64_t{std::max(source.width - 1, 0)} << 16),
-          limitV(std::int64_t{std::max(source.height - 1, 0)} << 16) {}
+          limitV(std::int64_t{std::max(source.height - 1, 0)} << 16), perStepU(reciprocal(stepU)),
+          perStepV(reciprocal(stepV)) {}
 
     Row row(int y) const {
         const Vec2 start =
@@ -69,6 +80,7 @@ struct Walk {
         return {fixed(start.x - 0.5f), fixed(start.y - 0.5f)};
     }
 
+    static double reciprocal(std::int64_t step) { return step == 0 ? 0 : 1 / static_cast<double>(step); }
     static std::int64_t fixed(float value) {
         return static_cast<std::int64_t>(std::clamp(value, -kFarAway, kFarAway) * 65536);
     }
@@ -79,6 +91,8 @@ struct Walk {
     std::int64_t stepV;
     std::int64_t limitU;
     std::int64_t limitV;
+    double perStepU;
+    double perStepV;
 };
 
 /// The four pixels around a point, mixed by their shares (0 to 255 of the right and the lower ones): the rows first,
