@@ -10,6 +10,7 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace vork {
@@ -22,13 +23,11 @@ struct Span {
 };
 
 /// The first x in [from, count) for which `holds` turns true, or count where it does not: `holds` must stay true
-/// once it is. `guess` need only lie near it, as an estimate in floating point does: the tests of whole numbers
-/// around it decide.
+/// once it is. `guess` must lie a little below it, as the estimates that `within` makes do; the tests of whole
+/// numbers from there decide.
 template <class Holds>
 int firstHolding(double guess, int from, int count, Holds holds) {
     auto x = static_cast<int>(std::clamp(guess, static_cast<double>(from), static_cast<double>(count)));
-    while (x > from && holds(x - 1))
-        --x;
     while (x < count && !holds(x))
         ++x;
     return x;
@@ -41,9 +40,11 @@ Span within(std::int64_t start, std::int64_t step, double perStep, std::int64_t 
     if (step == 0)
         return start >= 0 && start < limit ? Span{0, count} : Span{};
     const auto at = [&](int x) { return start + x * step; };
-    // Where the walk crosses 0 and the last place inside, in steps.
-    const double atZero = static_cast<double>(-start) * perStep;
-    const double atLast = static_cast<double>(limit - 1 - start) * perStep;
+    // Where the walk crosses 0 and the last place inside, in steps, less half a step. Every number here stays below
+    // 2 ** 48 (a start within `kFarAway`, a picture narrower than 2 ** 31), so that each estimate, rounded twice, is
+    // off by less than 0.2 of a step: less half a step, it lies below the crossing, and less than two steps below.
+    const double atZero = static_cast<double>(-start) * perStep - 0.5;
+    const double atLast = static_cast<double>(limit - 1 - start) * perStep - 0.5;
     if (step > 0) {
         const int begin = firstHolding(atZero, 0, count, [&](int x) { return at(x) >= 0; });
         return {begin, firstHolding(atLast + 1, begin, count, [&](int x) { return at(x) > limit - 1; })};
@@ -258,9 +259,7 @@ public:
     /// The next four samples, the first two in `low` and the others in `high` as `twoMixed` gives them; false, and
     /// nothing given, where all that they mix is clear.
     [[gnu::always_inline]] bool next(__m128i& low, __m128i& high) {
-        // Each lane's column in its low half and row in its high half, multiplied by 1 and by the width and added.
-        const __m128i places = _mm_madd_epi16(
-            _mm_or_si128(_mm_srli_epi32(u, 16), _mm_and_si128(v, _mm_set1_epi32(~0xFFFF))), columnAndRow);
+        const __m128i places = placesNow();
         const Pixel* first = sampler.pixels + _mm_cvtsi128_si32(places);
         const Pixel* second = sampler.pixels + _mm_cvtsi128_si32(_mm_shuffle_epi32(places, 1));
         const Pixel* third = sampler.pixels + _mm_cvtsi128_si32(_mm_shuffle_epi32(places, 2));
@@ -291,7 +290,73 @@ public:
         return true;
     }
 
+    /// `next` where the processor has AVX2: the four samples mixed side by side in 256-bit lanes, the first two in
+    /// the low half as `twoMixed` gives them and the others in the high half, to the same bits.
+    [[gnu::target("avx2"), gnu::always_inline]] inline bool nextWide(__m256i& mixed) {
+        const __m128i places = placesNow();
+        const Pixel* first = sampler.pixels + _mm_cvtsi128_si32(places);
+        const Pixel* second = sampler.pixels + _mm_extract_epi32(places, 1);
+        const Pixel* third = sampler.pixels + _mm_extract_epi32(places, 2);
+        const Pixel* fourth = sampler.pixels + _mm_extract_epi32(places, 3);
+        const std::int64_t width = sampler.width;
+        // The first and third samples' two pixels of a row, and the second and fourth's.
+        const auto pairs = [](const Pixel* low, const Pixel* high) {
+            return _mm_castpd_si128(
+                _mm_loadh_pd(_mm_castsi128_pd(twoPixels(low)), reinterpret_cast<const double*>(high)));
+        };
+        const __m128i upperOdd = pairs(first, third);
+        const __m128i upperEven = pairs(second, fourth);
+        const __m128i lowerOdd = pairs(first + width, third + width);
+        const __m128i lowerEven = pairs(second + width, fourth + width);
+        const __m128i ofU = u;
+        const __m128i ofV = v;
+        u = _mm_add_epi32(u, stepU);
+        v = _mm_add_epi32(v, stepV);
+        const __m128i any = _mm_or_si128(_mm_or_si128(upperOdd, upperEven), _mm_or_si128(lowerOdd, lowerEven));
+        if (_mm_testz_si128(any, any))
+            return false;
+        const __m256i whole = _mm256_set1_epi16(256);
+        const __m256i right = wideShares(ofU);
+        const __m256i down = wideShares(ofV);
+        const __m256i left = _mm256_sub_epi16(whole, right);
+        const __m256i up = _mm256_sub_epi16(whole, down);
+        mixed = wideMix(wideAcross(upperOdd, upperEven, left, right), up, wideAcross(lowerOdd, lowerEven, left, right),
+                        down);
+        return true;
+    }
+
 private:
+    /// Each 32-bit lane's share, the second byte of its coordinate, in four 16-bit lanes: the first two lanes' in the
+    /// low half, the others' in the high half.
+    [[gnu::target("avx2"), gnu::always_inline]] static inline __m256i wideShares(__m128i at) {
+        const __m256i spread = _mm256_setr_epi8(1, -128, 1, -128, 1, -128, 1, -128, 9, -128, 9, -128, 9, -128, 9, -128,
+                                                1, -128, 1, -128, 1, -128, 1, -128, 9, -128, 9, -128, 9, -128, 9, -128);
+        return _mm256_shuffle_epi8(_mm256_cvtepu32_epi64(at), spread);
+    }
+    /// (a * weightA + b * weightB) / 256, rounded, in each 16-bit lane.
+    [[gnu::target("avx2"), gnu::always_inline]] static inline __m256i wideMix(__m256i a, __m256i weightA, __m256i b,
+                                                                              __m256i weightB) {
+        return _mm256_srli_epi16(
+            _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(a, weightA), _mm256_mullo_epi16(b, weightB)),
+                             _mm256_set1_epi16(0x80)),
+            8);
+    }
+    /// A row's pixels of the four samples mixed across: `odd` holds the first and third samples' two pixels,
+    /// `even` the second and fourth's.
+    [[gnu::target("avx2"), gnu::always_inline]] static inline __m256i wideAcross(__m128i odd, __m128i even,
+                                                                                 __m256i left, __m256i right) {
+        const __m256i oddLanes = _mm256_cvtepu8_epi16(odd);
+        const __m256i evenLanes = _mm256_cvtepu8_epi16(even);
+        return wideMix(_mm256_unpacklo_epi64(oddLanes, evenLanes), left, _mm256_unpackhi_epi64(oddLanes, evenLanes),
+                       right);
+    }
+
+    /// Where each lane's sample's upper left pixel lies in the picture, counted from its first: each lane's column
+    /// in its low half and row in its high half, multiplied by 1 and by the width and added.
+    [[gnu::always_inline]] __m128i placesNow() const {
+        return _mm_madd_epi16(_mm_or_si128(_mm_srli_epi32(u, 16), _mm_and_si128(v, _mm_set1_epi32(~0xFFFF))),
+                              columnAndRow);
+    }
     static std::int32_t wrapped(std::int64_t value) {
         return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
     }
@@ -307,6 +372,19 @@ private:
     __m128i columnAndRow;
 };
 #endif
+
+/// `warpOntoBy` a pixel at a time, on any processor: the measure that the wider lanes must match.
+template <class Lay>
+void warpOneAtATime(const Bitmap& source, const Walk& walk, const PixelRect& part, std::uint32_t* target,
+                    int targetStride, const Lay& lay) {
+    const Sampler sampler(source);
+    eachRow(walk, part, [&](int y, Span span, std::int64_t u, std::int64_t v) {
+        std::uint32_t* line = target + static_cast<std::ptrdiff_t>(y) * targetStride;
+        for (int x = span.begin; x < span.end; ++x, u += walk.stepU, v += walk.stepV)
+            if (const Pixel over = sampler.premultipliedAt(u, v); over != 0)
+                line[x] = lay.one(line[x], over);
+    });
+}
 
 #if defined(__SSE2__)
 /// Where the columns of a row sample an upright picture, which they do alike on every row: the first of the two
@@ -497,41 +575,63 @@ template <class Lay>
 }
 #endif
 
+#if defined(__SSE2__)
+/// The stretch of a row of a turned picture that `warpOntoBy` takes four pixels at a time, in AVX2's lanes; gives
+/// where it ends. Kept out of line, as only this function may use AVX2.
+template <class Lay>
+[[gnu::target("avx2"), gnu::noinline]] int layFoursWide(const Sampler& sampler, const Walk& walk, Span span,
+                                                        std::int64_t u, std::int64_t v, std::uint32_t* line,
+                                                        const Lay& lay) {
+    FourAtOnce samples(sampler, walk, u, v);
+    int x = span.begin;
+    __m256i mixed;
+    for (; x + 3 < span.end; x += 4)
+        if (samples.nextWide(mixed))
+            layFour(line + x, _mm256_castsi256_si128(mixed), _mm256_extracti128_si256(mixed, 1), lay);
+    return x;
+}
+#endif
+
 /// `warpOnto` with the way of laying each pixel on chosen beforehand, so that the loop over the pixels holds no
-/// choice but whether the picture is clear there. Pixels are taken two at a time where the processor can.
+/// choice but whether the picture is clear there. Pixels are taken four or two at a time where the lanes allow.
 template <class Lay>
 void warpOntoBy(const Bitmap& source, const Walk& walk, const PixelRect& part, std::uint32_t* target, int targetStride,
-                const Lay& lay) {
+                const Lay& lay, WarpLanes lanes) {
 #if defined(__SSE2__)
+    if (lanes == WarpLanes::One)
+        return warpOneAtATime(source, walk, part, target, targetStride, lay);
     if (walk.stepV == 0 && walk.screenToSource.c == 0)
         return warpUprightBy(source, walk, part, target, targetStride, lay);
-#endif
     const Sampler sampler(source);
-#if defined(__SSE2__)
     const bool fourAtOnce = FourAtOnce::fits(source);
-#endif
+    const bool wide = lanes == WarpLanes::Avx2;
     eachRow(walk, part, [&](int y, Span span, std::int64_t u, std::int64_t v) {
         std::uint32_t* line = target + static_cast<std::ptrdiff_t>(y) * targetStride;
         int x = span.begin;
-#if defined(__SSE2__)
         if (fourAtOnce && x + 3 < span.end) {
-            FourAtOnce samples(sampler, walk, u, v);
-            __m128i low;
-            __m128i high;
-            for (; x + 3 < span.end; x += 4)
-                if (samples.next(low, high))
-                    layFour(line + x, low, high, lay);
+            if (wide) {
+                x = layFoursWide(sampler, walk, span, u, v, line, lay);
+            } else {
+                FourAtOnce samples(sampler, walk, u, v);
+                __m128i low;
+                __m128i high;
+                for (; x + 3 < span.end; x += 4)
+                    if (samples.next(low, high))
+                        layFour(line + x, low, high, lay);
+            }
             u += (x - span.begin) * walk.stepU;
             v += (x - span.begin) * walk.stepV;
         }
         for (; x + 1 < span.end; x += 2, u += 2 * walk.stepU, v += 2 * walk.stepV) {
             layTwo(line + x, twoSamples(sampler, u, v, u + walk.stepU, v + walk.stepV), lay);
         }
-#endif
         for (; x < span.end; ++x, u += walk.stepU, v += walk.stepV)
             if (const Pixel over = sampler.premultipliedAt(u, v); over != 0)
                 line[x] = lay.one(line[x], over);
     });
+#else
+    warpOneAtATime(source, walk, part, target, targetStride, lay);
+#endif
 }
 
 } // namespace
@@ -554,10 +654,24 @@ void warpPart(const Bitmap& source, const Transform& screenToSource, const Pixel
     });
 }
 
+WarpLanes widestWarpLanes() {
+#if defined(__SSE2__)
+    static const WarpLanes widest = __builtin_cpu_supports("avx2") ? WarpLanes::Avx2 : WarpLanes::Sse2;
+    return widest;
+#else
+    return WarpLanes::One;
+#endif
+}
+
 void warpOnto(const Bitmap& source, const Transform& screenToSource, const PixelRect& area, const PixelRect& part,
               const Paint& paint, std::uint32_t* target, int targetStride) {
+    warpOnto(source, screenToSource, area, part, paint, target, targetStride, widestWarpLanes());
+}
+
+void warpOnto(const Bitmap& source, const Transform& screenToSource, const PixelRect& area, const PixelRect& part,
+              const Paint& paint, std::uint32_t* target, int targetStride, WarpLanes lanes) {
     const Walk walk(source, screenToSource, area);
-    laying::byPaint(paint, [&](const auto& lay) { warpOntoBy(source, walk, part, target, targetStride, lay); });
+    laying::byPaint(paint, [&](const auto& lay) { warpOntoBy(source, walk, part, target, targetStride, lay, lanes); });
 }
 
 void warpEachPixel(const Bitmap& source, const Transform& screenToSource, const PixelRect& area, std::uint32_t* out,
