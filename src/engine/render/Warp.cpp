@@ -578,6 +578,31 @@ template <class Lay>
 #if defined(__SSE2__)
 /// The stretch of a row of a turned picture that `warpOntoBy` takes four pixels at a time, in AVX2's lanes; gives
 /// where it ends. Kept out of line, as only this function may use AVX2.
+/// Four pixels in 16-bit lanes, the first two in the low half, as four pixels.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m128i narrowedWide(__m256i lanes) {
+    return _mm256_castsi256_si128(_mm256_permute4x64_epi64(_mm256_packus_epi16(lanes, lanes), 0b1000));
+}
+
+/// `layFour` laying over as they are, with the four premultiplied pixels in the 16-bit lanes of `over`, the first two
+/// in its low half: the same steps, all four at once.
+[[gnu::target("avx2"), gnu::always_inline]] inline void layFourOverWide(std::uint32_t* at, __m256i over) {
+    if (_mm256_testz_si256(over, over))
+        return;
+    auto* pixels = reinterpret_cast<__m128i*>(at);
+    const __m128i under = _mm_loadu_si128(pixels);
+    const __m128i four = narrowedWide(over);
+    constexpr int kAlphaBytes = 0x8888;
+    if ((_mm_movemask_epi8(_mm_cmpeq_epi8(four, _mm_set1_epi8(-1))) & kAlphaBytes) == kAlphaBytes)
+        return _mm_storeu_si128(pixels, laying::withTopOf(under, four));
+    const __m256i alphas = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(over, 0xFF), 0xFF);
+    const __m256i kept =
+        _mm256_mullo_epi16(_mm256_cvtepu8_epi16(under), _mm256_sub_epi16(_mm256_set1_epi16(255), alphas));
+    // Divided by 255 and rounded, as `laying::lanesBy255` does.
+    const __m256i rounded = _mm256_add_epi16(kept, _mm256_set1_epi16(0x80));
+    const __m256i shown = _mm256_srli_epi16(_mm256_add_epi16(rounded, _mm256_srli_epi16(rounded, 8)), 8);
+    _mm_storeu_si128(pixels, laying::withTopOf(under, narrowedWide(_mm256_add_epi16(shown, over))));
+}
+
 template <class Lay>
 [[gnu::target("avx2"), gnu::noinline]] int layFoursWide(const Sampler& sampler, const Walk& walk, Span span,
                                                         std::int64_t u, std::int64_t v, std::uint32_t* line,
@@ -586,8 +611,12 @@ template <class Lay>
     int x = span.begin;
     __m256i mixed;
     for (; x + 3 < span.end; x += 4)
-        if (samples.nextWide(mixed))
-            layFour(line + x, _mm256_castsi256_si128(mixed), _mm256_extracti128_si256(mixed, 1), lay);
+        if (samples.nextWide(mixed)) {
+            if constexpr (std::is_same_v<Lay, laying::Over>)
+                layFourOverWide(line + x, mixed);
+            else
+                layFour(line + x, _mm256_castsi256_si128(mixed), _mm256_extracti128_si256(mixed, 1), lay);
+        }
     return x;
 }
 #endif
