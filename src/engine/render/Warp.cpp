@@ -251,10 +251,27 @@ class FourAtOnce {
 public:
     static bool fits(const Bitmap& source) { return source.width < 32768 && source.height < 32768; }
 
-    FourAtOnce(const Sampler& sampler, const Walk& walk, std::int64_t u, std::int64_t v)
-        : sampler(sampler), u(lanes(u, walk.stepU)), v(lanes(v, walk.stepV)),
-          stepU(_mm_set1_epi32(wrapped(4 * walk.stepU))), stepV(_mm_set1_epi32(wrapped(4 * walk.stepV))),
-          columnAndRow(_mm_set1_epi32(static_cast<std::int32_t>(sampler.width << 16 | 1))) {}
+    /// What every row of a picture shares: how far each lane lies from the first, the step of four, and how a place
+    /// in the picture is counted. Worked out once for all of them.
+    struct Steps {
+        Steps(const Sampler& sampler, const Walk& walk)
+            : laneU(lanes(walk.stepU)), laneV(lanes(walk.stepV)), stepU(_mm_set1_epi32(wrapped(4 * walk.stepU))),
+              stepV(_mm_set1_epi32(wrapped(4 * walk.stepV))),
+              columnAndRow(_mm_set1_epi32(static_cast<std::int32_t>(sampler.width << 16 | 1))) {}
+
+        __m128i laneU;
+        __m128i laneV;
+        __m128i stepU;
+        __m128i stepV;
+        __m128i columnAndRow;
+    };
+
+    // The steps are copied, so that the writes to the screen, which may alias anything as far as the compiler knows,
+    // do not make each step load them again.
+    FourAtOnce(const Sampler& sampler, const Steps& steps, std::int64_t u, std::int64_t v)
+        : sampler(sampler), u(_mm_add_epi32(_mm_set1_epi32(wrapped(u)), steps.laneU)),
+          v(_mm_add_epi32(_mm_set1_epi32(wrapped(v)), steps.laneV)), stepU(steps.stepU), stepV(steps.stepV),
+          columnAndRow(steps.columnAndRow) {}
 
     /// The next four samples, the first two in `low` and the others in `high` as `twoMixed` gives them; false, and
     /// nothing given, where all that they mix is clear.
@@ -360,8 +377,9 @@ private:
     static std::int32_t wrapped(std::int64_t value) {
         return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
     }
-    static __m128i lanes(std::int64_t at, std::int64_t step) {
-        return _mm_set_epi32(wrapped(at + 3 * step), wrapped(at + 2 * step), wrapped(at + step), wrapped(at));
+    /// 0, 1, 2 and 3 steps, wrapped as the coordinates are.
+    static __m128i lanes(std::int64_t step) {
+        return _mm_set_epi32(wrapped(3 * step), wrapped(2 * step), wrapped(step), 0);
     }
 
     const Sampler& sampler;
@@ -604,10 +622,10 @@ template <class Lay>
 }
 
 template <class Lay>
-[[gnu::target("avx2"), gnu::noinline]] int layFoursWide(const Sampler& sampler, const Walk& walk, Span span,
-                                                        std::int64_t u, std::int64_t v, std::uint32_t* line,
+[[gnu::target("avx2"), gnu::noinline]] int layFoursWide(const Sampler& sampler, const FourAtOnce::Steps& steps,
+                                                        Span span, std::int64_t u, std::int64_t v, std::uint32_t* line,
                                                         const Lay& lay) {
-    FourAtOnce samples(sampler, walk, u, v);
+    FourAtOnce samples(sampler, steps, u, v);
     int x = span.begin;
     __m256i mixed;
     for (; x + 3 < span.end; x += 4)
@@ -633,15 +651,16 @@ void warpOntoBy(const Bitmap& source, const Walk& walk, const PixelRect& part, s
         return warpUprightBy(source, walk, part, target, targetStride, lay);
     const Sampler sampler(source);
     const bool fourAtOnce = FourAtOnce::fits(source);
+    const FourAtOnce::Steps steps(sampler, walk);
     const bool wide = lanes == WarpLanes::Avx2;
     eachRow(walk, part, [&](int y, Span span, std::int64_t u, std::int64_t v) {
         std::uint32_t* line = target + static_cast<std::ptrdiff_t>(y) * targetStride;
         int x = span.begin;
         if (fourAtOnce && x + 3 < span.end) {
             if (wide) {
-                x = layFoursWide(sampler, walk, span, u, v, line, lay);
+                x = layFoursWide(sampler, steps, span, u, v, line, lay);
             } else {
-                FourAtOnce samples(sampler, walk, u, v);
+                FourAtOnce samples(sampler, steps, u, v);
                 __m128i low;
                 __m128i high;
                 for (; x + 3 < span.end; x += 4)
