@@ -256,5 +256,24 @@ TEST(WarpSpan, ShowsThePictureWhereItLandsAndNothingElse) {
     EXPECT_GT(std::ranges::count_if(out, [](std::uint32_t pixel) { return pixel != 0; }), 32 * 20 / 2);
 }
 
+TEST(WarpSpan, TakesInTheLastPlaceInsideThePictureToTheBit) {
+    // Upright and mirrored, each a 65536th of a pixel off whole pixels, so that one column or row of the screen
+    // samples the picture exactly at the last place before its last column or row, forwards and backwards.
+    constexpr float kLess = 1.0f / 65536;
+    const Bitmap source = patterned(34, 22);
+    const Transform screenToSource[] = {{1, 0, 0, 1, -10 - kLess, -20},
+                                        {-1, 0, 0, 1, 60 - kLess, -20},
+                                        {1, 0, 0, 1, -10, -20 - kLess},
+                                        {1, 0, 0, -1, -10, 60 - kLess}};
+    for (const Transform& transform : screenToSource) {
+        const auto size = static_cast<std::size_t>(kScreen.width) * kScreen.height;
+        std::vector<std::uint32_t> fast(size, 0xDEADBEEF);
+        std::vector<std::uint32_t> plain(size, 0xDEADBEEF);
+        warp(source, transform, kScreen, fast.data(), kScreen.width);
+        warpEachPixel(source, transform, kScreen, plain.data(), kScreen.width);
+        EXPECT_TRUE(fast == plain) << transform.a << " " << transform.d << " " << transform.tx << " " << transform.ty;
+    }
+}
+
 } // namespace
 } // namespace vork::test

@@ -4,6 +4,7 @@
 #include "engine/render/PixelMath.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <type_traits>
 #include <vector>
@@ -22,35 +23,34 @@ struct Span {
     int end = 0;
 };
 
-/// The first x in [from, count) for which `holds` turns true, or count where it does not: `holds` must stay true
-/// once it is. `guess` must lie a little below it, as the estimates that `within` makes do; the tests of whole
-/// numbers from there decide.
-template <class Holds>
-int firstHolding(double guess, int from, int count, Holds holds) {
-    auto x = static_cast<int>(std::clamp(guess, static_cast<double>(from), static_cast<double>(count)));
-    while (x < count && !holds(x))
-        ++x;
-    return x;
+/// A whole number divided by one above 0, rounded down, and what is left, from 0 up to the divisor: one division
+/// gives both.
+struct Divided {
+    std::int64_t quotient = 0;
+    std::int64_t remainder = 0;
+};
+
+Divided floorDivided(std::int64_t x, std::int64_t divisor) {
+    const std::int64_t quotient = x / divisor;
+    const std::int64_t remainder = x % divisor;
+    return remainder < 0 ? Divided{quotient - 1, remainder + divisor} : Divided{quotient, remainder};
 }
 
 /// The x in [0, count) for which start + x * step lies in [0, limit): exact, in whole numbers, so that it agrees
-/// with a test of each pixel. Each row of every warped picture asks for two of these, so the ends are guessed by
-/// multiplying by `perStep`, 1 / step, and then tested, in place of dividing.
-Span within(std::int64_t start, std::int64_t step, double perStep, std::int64_t limit, int count) {
+/// with a test of each pixel. `last` is limit - 1 divided by the size of the step, the same for every row, so that
+/// a row costs one division: the first and the last place inside lie as many whole steps apart as fit in limit - 1,
+/// or one fewer where the walk starts further past a whole step than limit - 1 reaches.
+Span within(std::int64_t start, std::int64_t step, std::int64_t limit, Divided last, int count) {
     if (step == 0)
         return start >= 0 && start < limit ? Span{0, count} : Span{};
-    const auto at = [&](int x) { return start + x * step; };
-    // Where the walk crosses 0 and the last place inside, in steps, less half a step. Every number here stays below
-    // 2 ** 48 (a start within `kFarAway`, a picture narrower than 2 ** 31), so that each estimate, rounded twice, is
-    // off by less than 0.2 of a step: less half a step, it lies below the crossing, and less than two steps below.
-    const double atZero = static_cast<double>(-start) * perStep - 0.5;
-    const double atLast = static_cast<double>(limit - 1 - start) * perStep - 0.5;
-    if (step > 0) {
-        const int begin = firstHolding(atZero, 0, count, [&](int x) { return at(x) >= 0; });
-        return {begin, firstHolding(atLast + 1, begin, count, [&](int x) { return at(x) > limit - 1; })};
-    }
-    const int begin = firstHolding(atLast, 0, count, [&](int x) { return at(x) <= limit - 1; });
-    return {begin, firstHolding(atZero + 1, begin, count, [&](int x) { return at(x) < 0; })};
+    const Divided from = floorDivided(start, std::abs(step));
+    const std::int64_t steps = last.quotient - (from.remainder > last.remainder);
+    // Forwards the walk enters at its first place at or past 0, and leaves after `steps` more; backwards it leaves
+    // after its last place at or past 0, which lies `steps` after where it enters.
+    const std::int64_t low = step > 0 ? -from.quotient : from.quotient - steps;
+    const std::int64_t high = step > 0 ? -from.quotient + steps : from.quotient;
+    const auto begin = static_cast<int>(std::clamp<std::int64_t>(low, 0, count));
+    return {begin, static_cast<int>(std::clamp<std::int64_t>(high + 1, begin, count))};
 }
 
 /// Where each pixel of the box lands in the source, in 16.16 fixed point from pixel centre to pixel centre.
@@ -61,8 +61,8 @@ struct Walk {
         std::int64_t v;
 
         Span inside(const Walk& walk, int count) const {
-            const Span acrossU = within(u, walk.stepU, walk.perStepU, walk.limitU, count);
-            const Span acrossV = within(v, walk.stepV, walk.perStepV, walk.limitV, count);
+            const Span acrossU = within(u, walk.stepU, walk.limitU, walk.lastU, count);
+            const Span acrossV = within(v, walk.stepV, walk.limitV, walk.lastV, count);
             const int begin = std::max(acrossU.begin, acrossV.begin);
             return {begin, std::max(begin, std::min(acrossU.end, acrossV.end))};
         }
@@ -72,8 +72,8 @@ struct Walk {
         : screenToSource(screenToSource), area(area), stepU(fixed(screenToSource.a)), stepV(fixed(screenToSource.b)),
           // The last column and row only ever take part as the right or lower neighbour.
           limitU(std::int64_t{std::max(source.width - 1, 0)} << 16),
-          limitV(std::int64_t{std::max(source.height - 1, 0)} << 16), perStepU(reciprocal(stepU)),
-          perStepV(reciprocal(stepV)) {}
+          limitV(std::int64_t{std::max(source.height - 1, 0)} << 16), lastU(steps(limitU - 1, stepU)),
+          lastV(steps(limitV - 1, stepV)) {}
 
     Row row(int y) const {
         const Vec2 start =
@@ -81,7 +81,10 @@ struct Walk {
         return {fixed(start.x - 0.5f), fixed(start.y - 0.5f)};
     }
 
-    static double reciprocal(std::int64_t step) { return step == 0 ? 0 : 1 / static_cast<double>(step); }
+    /// How many whole steps fit in a distance, and what is left.
+    static Divided steps(std::int64_t distance, std::int64_t step) {
+        return step == 0 ? Divided{} : floorDivided(distance, std::abs(step));
+    }
     static std::int64_t fixed(float value) {
         return static_cast<std::int64_t>(std::clamp(value, -kFarAway, kFarAway) * 65536);
     }
@@ -92,8 +95,8 @@ struct Walk {
     std::int64_t stepV;
     std::int64_t limitU;
     std::int64_t limitV;
-    double perStepU;
-    double perStepV;
+    Divided lastU;
+    Divided lastV;
 };
 
 /// The four pixels around a point, mixed by their shares (0 to 255 of the right and the lower ones): the rows first,
