@@ -88,5 +88,29 @@ void pulsingPictures(benchmark::State& state) {
 
 BENCHMARK(pulsingPictures)->Iterations(1200)->Unit(benchmark::kMillisecond);
 
+/// The won screen's rays turning over a sky, a quarter of a degree a frame, with small pictures turning at their feet
+/// as the heroes' parts and the confetti do, stepped and drawn by SDL's software renderer.
+void turningPictures(benchmark::State& state) {
+    auto scene = make<Scene>();
+    scene->add<Sprite>("ui/game_result/fail_sky.png")->setPosition(scene->size().center());
+    auto* rays = scene->add<Sprite>("ui/kit/rays.png");
+    rays->setPosition({240, 640});
+    rays->setScale(520 / rays->size().width);
+    rays->runAction(act::forever(act::rotateBy(24, 360)));
+    constexpr const char* kPieces[] = {"green", "yellow", "blue", "pink", "red"};
+    pictures::addFrameList("image/Plist.plist");
+    for (int i = 0; i < 20; ++i) {
+        auto* piece = scene->add<Sprite>(std::string(kPieces[i % 5]) + "_plain_normal.png");
+        piece->setScale(0.4f + static_cast<float>(i % 4) / 10);
+        piece->setPosition(static_cast<float>(24 + i * 23), static_cast<float>(300 + i * 37 % 200));
+        piece->runAction(act::forever(act::rotateBy(1.5f + static_cast<float>(i % 3), i % 2 == 0 ? 360 : -360)));
+    }
+    Director::instance().replaceScene(scene);
+    Renderer renderer(480, 800);
+    stepAndDraw(state, renderer);
+}
+
+BENCHMARK(turningPictures)->Iterations(1200)->Unit(benchmark::kMillisecond);
+
 } // namespace
 } // namespace vork

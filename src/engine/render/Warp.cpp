@@ -324,15 +324,16 @@ public:
             return _mm_castpd_si128(
                 _mm_loadh_pd(_mm_castsi128_pd(twoPixels(low)), reinterpret_cast<const double*>(high)));
         };
-        const __m128i upperOdd = pairs(first, third);
-        const __m128i upperEven = pairs(second, fourth);
-        const __m128i lowerOdd = pairs(first + width, third + width);
-        const __m128i lowerEven = pairs(second + width, fourth + width);
+        const __m128i upperFirstThird = pairs(first, third);
+        const __m128i upperSecondFourth = pairs(second, fourth);
+        const __m128i lowerFirstThird = pairs(first + width, third + width);
+        const __m128i lowerSecondFourth = pairs(second + width, fourth + width);
         const __m128i ofU = u;
         const __m128i ofV = v;
         u = _mm_add_epi32(u, stepU);
         v = _mm_add_epi32(v, stepV);
-        const __m128i any = _mm_or_si128(_mm_or_si128(upperOdd, upperEven), _mm_or_si128(lowerOdd, lowerEven));
+        const __m128i any = _mm_or_si128(_mm_or_si128(upperFirstThird, upperSecondFourth),
+                                         _mm_or_si128(lowerFirstThird, lowerSecondFourth));
         if (_mm_testz_si128(any, any))
             return false;
         const __m256i whole = _mm256_set1_epi16(256);
@@ -340,8 +341,8 @@ public:
         const __m256i down = wideShares(ofV);
         const __m256i left = _mm256_sub_epi16(whole, right);
         const __m256i up = _mm256_sub_epi16(whole, down);
-        mixed = wideMix(wideAcross(upperOdd, upperEven, left, right), up, wideAcross(lowerOdd, lowerEven, left, right),
-                        down);
+        mixed = wideMix(wideAcross(upperFirstThird, upperSecondFourth, left, right), up,
+                        wideAcross(lowerFirstThird, lowerSecondFourth, left, right), down);
         return true;
     }
 
@@ -361,14 +362,15 @@ private:
                              _mm256_set1_epi16(0x80)),
             8);
     }
-    /// A row's pixels of the four samples mixed across: `odd` holds the first and third samples' two pixels,
-    /// `even` the second and fourth's.
-    [[gnu::target("avx2"), gnu::always_inline]] static inline __m256i wideAcross(__m128i odd, __m128i even,
-                                                                                 __m256i left, __m256i right) {
-        const __m256i oddLanes = _mm256_cvtepu8_epi16(odd);
-        const __m256i evenLanes = _mm256_cvtepu8_epi16(even);
-        return wideMix(_mm256_unpacklo_epi64(oddLanes, evenLanes), left, _mm256_unpackhi_epi64(oddLanes, evenLanes),
-                       right);
+    /// A row's pixels of the four samples mixed across, from the first and third samples' two pixels and the second
+    /// and fourth's.
+    [[gnu::target("avx2"), gnu::always_inline]] static inline __m256i
+    wideAcross(__m128i firstThird, __m128i secondFourth, __m256i left, __m256i right) {
+        // Side by side in each half, the left pixels of its two samples, then their right ones.
+        const __m256i widenedFirstThird = _mm256_cvtepu8_epi16(firstThird);
+        const __m256i widenedSecondFourth = _mm256_cvtepu8_epi16(secondFourth);
+        return wideMix(_mm256_unpacklo_epi64(widenedFirstThird, widenedSecondFourth), left,
+                       _mm256_unpackhi_epi64(widenedFirstThird, widenedSecondFourth), right);
     }
 
     /// Where each lane's sample's upper left pixel lies in the picture, counted from its first: each lane's column
@@ -597,8 +599,6 @@ template <class Lay>
 #endif
 
 #if defined(__SSE2__)
-/// The stretch of a row of a turned picture that `warpOntoBy` takes four pixels at a time, in AVX2's lanes; gives
-/// where it ends. Kept out of line, as only this function may use AVX2.
 /// Four pixels in 16-bit lanes, the first two in the low half, as four pixels.
 [[gnu::target("avx2"), gnu::always_inline]] inline __m128i narrowedWide(__m256i lanes) {
     return _mm256_castsi256_si128(_mm256_permute4x64_epi64(_mm256_packus_epi16(lanes, lanes), 0b1000));
@@ -624,6 +624,8 @@ template <class Lay>
     _mm_storeu_si128(pixels, laying::withTopOf(under, narrowedWide(_mm256_add_epi16(shown, over))));
 }
 
+/// The stretch of a row of a turned picture that `warpOntoBy` takes four pixels at a time, in AVX2's lanes; gives
+/// where it ends. Kept out of line, as only what this calls may use AVX2.
 template <class Lay>
 [[gnu::target("avx2"), gnu::noinline]] int layFoursWide(const Sampler& sampler, const FourAtOnce::Steps& steps,
                                                         Span span, std::int64_t u, std::int64_t v, std::uint32_t* line,
@@ -646,7 +648,7 @@ template <class Lay>
 /// choice but whether the picture is clear there. Pixels are taken four or two at a time where the lanes allow.
 template <class Lay>
 void warpOntoBy(const Bitmap& source, const Walk& walk, const PixelRect& part, std::uint32_t* target, int targetStride,
-                const Lay& lay, WarpLanes lanes) {
+                const Lay& lay, [[maybe_unused]] WarpLanes lanes) {
 #if defined(__SSE2__)
     if (lanes == WarpLanes::One)
         return warpOneAtATime(source, walk, part, target, targetStride, lay);
