@@ -607,14 +607,15 @@ template <class Lay>
 /// `layFour` laying over as they are, with the four premultiplied pixels in the 16-bit lanes of `over`, the first two
 /// in its low half: the same steps, all four at once.
 [[gnu::target("avx2"), gnu::always_inline]] inline void layFourOverWide(std::uint32_t* at, __m256i over) {
-    if (_mm256_testz_si256(over, over))
-        return;
     auto* pixels = reinterpret_cast<__m128i*>(at);
     const __m128i under = _mm_loadu_si128(pixels);
-    const __m128i four = narrowedWide(over);
-    constexpr int kAlphaBytes = 0x8888;
-    if ((_mm_movemask_epi8(_mm_cmpeq_epi8(four, _mm_set1_epi8(-1))) & kAlphaBytes) == kAlphaBytes)
-        return _mm_storeu_si128(pixels, laying::withTopOf(under, four));
+    // Four opaque pixels, told by the 16-bit lanes of their alphas, leave nothing of the screen's but its top bytes.
+    // Four clear ones are laid as any others, which leaves the screen's as it was: samples of pixels that are not all
+    // clear seldom are.
+    constexpr unsigned kAlphaLanes = 0xC0C0C0C0;
+    if ((static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi16(over, _mm256_set1_epi16(255)))) & kAlphaLanes) ==
+        kAlphaLanes)
+        return _mm_storeu_si128(pixels, laying::withTopOf(under, narrowedWide(over)));
     const __m256i alphas = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(over, 0xFF), 0xFF);
     const __m256i kept =
         _mm256_mullo_epi16(_mm256_cvtepu8_epi16(under), _mm256_sub_epi16(_mm256_set1_epi16(255), alphas));
