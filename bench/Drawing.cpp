@@ -88,21 +88,42 @@ void pulsingPictures(benchmark::State& state) {
 
 BENCHMARK(pulsingPictures)->Iterations(1200)->Unit(benchmark::kMillisecond);
 
-/// The won screen's rays over its sky, turning about their middle for ever as that screen turns them, stepped and drawn
-/// by SDL's software renderer; only the part that they change is drawn again.
-void turningRays(benchmark::State& state) {
+/// The won screen's rays turning about their middle over a sky, a quarter of a degree a frame as that screen turns
+/// them, with `pieces` small pictures turning at their feet as the heroes' parts and the confetti do, stepped and drawn
+/// by SDL's software renderer; only the parts that they change are drawn again.
+void turning(benchmark::State& state, const std::string& sky, int pieces) {
     auto scene = make<Scene>();
-    scene->add<Sprite>("ui/game_result/win_sky.png")->setPosition(scene->size().center());
+    scene->add<Sprite>(sky)->setPosition(scene->size().center());
     auto* rays = scene->add<Sprite>("ui/kit/rays.png");
     rays->setPosition({240, 640});
-    rays->setScale(520.0f / 360);
+    rays->setScale(520 / rays->size().width);
     rays->runAction(act::forever(act::rotateBy(24, 360)));
+    constexpr const char* kPieces[] = {"green", "yellow", "blue", "pink", "red"};
+    if (pieces > 0)
+        pictures::addFrameList("image/Plist.plist");
+    for (int i = 0; i < pieces; ++i) {
+        auto* piece = scene->add<Sprite>(std::string(kPieces[i % 5]) + "_plain_normal.png");
+        piece->setScale(0.4f + static_cast<float>(i % 4) / 10);
+        piece->setPosition(static_cast<float>(24 + i * 23), static_cast<float>(300 + i * 37 % 200));
+        piece->runAction(act::forever(act::rotateBy(1.5f + static_cast<float>(i % 3), i % 2 == 0 ? 360 : -360)));
+    }
     Director::instance().replaceScene(scene);
     Renderer renderer(480, 800);
     stepAndDraw(state, renderer);
 }
 
+/// The rays alone over the won screen's sky.
+void turningRays(benchmark::State& state) {
+    turning(state, "ui/game_result/win_sky.png", 0);
+}
+
+/// The rays and twenty small turning pictures over the lost screen's sky.
+void turningPictures(benchmark::State& state) {
+    turning(state, "ui/game_result/fail_sky.png", 20);
+}
+
 BENCHMARK(turningRays)->Iterations(1200)->Unit(benchmark::kMillisecond);
+BENCHMARK(turningPictures)->Iterations(1200)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace vork

@@ -62,7 +62,19 @@ constexpr Placement kPlacements[] = {
     {"only a corner on screen", {-20, -12}, {1, 1}, 45},
     {"wholly off screen", {-300, 100}, {1, 1}, 10},
     {"flattened to a line", {60, 100}, {1, 0}, 30},
+    {"a hair past upright", {60.5f, 100.5f}, {1, 1}, 0.01f},
+    {"a hair short of a quarter turn", {60, 100}, {1.3f, 1.3f}, 89.99f},
+    {"a hair past a quarter turn, grown", {60.2f, 99.9f}, {3, 3}, 90.02f},
 };
+
+/// Every width of lanes that `warpOnto` can take on this processor.
+std::vector<WarpLanes> lanesHere() {
+    std::vector<WarpLanes> all;
+    for (const WarpLanes lanes : {WarpLanes::One, WarpLanes::Sse2, WarpLanes::Avx2})
+        if (lanes <= widestWarpLanes())
+            all.push_back(lanes);
+    return all;
+}
 
 void PrintTo(const Placement& placement, std::ostream* out) {
     *out << placement.name;
@@ -148,23 +160,25 @@ TEST_P(Warp, LaidOntoTheScreenItMixesEachPixelAsTheTestOfEachPixelDoes) {
                             {{200, 90, 30, 255}, Blend::Normal},
                             {{120, 250, 60, 77}, Blend::Normal},
                             {{255, 180, 255, 200}, Blend::Additive}};
-    // A part off the corner, and the whole screen, so that where a part starts counts.
-    for (const PixelRect& part : {PixelRect{37, 51, 23, 17}, kScreen}) {
-        for (const Paint& paint : paints) {
-            std::vector<std::uint32_t> laid = screen;
-            warpOnto(source, screenToSource, kScreen, part, paint, &laid[std::size_t(part.y) * kScreen.width + part.x],
-                     kScreen.width);
-            for (int y = 0; y < kScreen.height; ++y)
-                for (int x = 0; x < kScreen.width; ++x) {
-                    const std::size_t at = static_cast<std::size_t>(y) * kScreen.width + x;
-                    const bool inPart =
-                        x >= part.x && x < part.x + part.width && y >= part.y && y < part.y + part.height;
-                    ASSERT_EQ(laid[at], inPart ? laidOnePixel(screen[at], samples[at], paint) : screen[at])
-                        << placement.name << " at (" << x << ", " << y << "), paint " << int(paint.color.r) << " "
-                        << int(paint.color.a);
-                }
-        }
-    }
+    // A part off the corner, parts narrower than four pixels and the whole screen, so that where a part starts and
+    // ends counts; in each width of lanes that the processor has.
+    for (const PixelRect& part :
+         {PixelRect{37, 51, 23, 17}, PixelRect{58, 30, 3, 140}, PixelRect{1, 0, 1, 200}, kScreen})
+        for (const WarpLanes lanes : lanesHere())
+            for (const Paint& paint : paints) {
+                std::vector<std::uint32_t> laid = screen;
+                warpOnto(source, screenToSource, kScreen, part, paint,
+                         &laid[std::size_t(part.y) * kScreen.width + part.x], kScreen.width, lanes);
+                for (int y = 0; y < kScreen.height; ++y)
+                    for (int x = 0; x < kScreen.width; ++x) {
+                        const std::size_t at = static_cast<std::size_t>(y) * kScreen.width + x;
+                        const bool inPart =
+                            x >= part.x && x < part.x + part.width && y >= part.y && y < part.y + part.height;
+                        ASSERT_EQ(laid[at], inPart ? laidOnePixel(screen[at], samples[at], paint) : screen[at])
+                            << placement.name << " at (" << x << ", " << y << "), paint " << int(paint.color.r) << " "
+                            << int(paint.color.a) << ", lanes " << static_cast<int>(lanes);
+                    }
+            }
 }
 
 INSTANTIATE_TEST_SUITE_P(Placements, Warp, ::testing::ValuesIn(kPlacements), [](const auto& info) {
@@ -173,6 +187,34 @@ INSTANTIATE_TEST_SUITE_P(Placements, Warp, ::testing::ValuesIn(kPlacements), [](
         name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
     return name;
 });
+
+TEST(WarpLanes, PicturesAtTheLimitOfTheirLanesAreLaidAsTheTestOfEachPixelDoes) {
+    // The coordinates inside a picture narrower and lower than 32768 pixels fit 16-bit halves; a picture that does
+    // not is taken two pixels at a time. Each is seen near its far corner, where the coordinates are largest.
+    struct Size {
+        int width;
+        int height;
+    };
+    for (const Size size : {Size{32767, 40}, Size{32768, 40}, Size{40, 32767}, Size{40, 32768}}) {
+        const Bitmap source = patterned(size.width, size.height);
+        const Vec2 corner{static_cast<float>(size.width - 25), static_cast<float>(size.height - 15)};
+        const Transform screenToSource = Transform::placing({60, 100}, corner, {1.4f, 1.4f}, 33).inverse();
+        const auto pixels = static_cast<std::size_t>(kScreen.width) * kScreen.height;
+        std::vector<std::uint32_t> samples(pixels);
+        warpEachPixel(source, screenToSource, kScreen, samples.data(), kScreen.width, true);
+        ASSERT_GT(std::ranges::count_if(samples, [](std::uint32_t pixel) { return pixel != 0; }), 1000);
+        std::vector<std::uint32_t> screen(pixels, 0xFF102030);
+        std::vector<std::uint32_t> wanted(pixels);
+        std::ranges::transform(screen, samples, wanted.begin(), [](std::uint32_t under, std::uint32_t sample) {
+            return laidOnePixel(under, sample, {kWhite});
+        });
+        for (const WarpLanes lanes : lanesHere()) {
+            std::vector<std::uint32_t> laid = screen;
+            warpOnto(source, screenToSource, kScreen, kScreen, {kWhite}, laid.data(), kScreen.width, lanes);
+            EXPECT_TRUE(laid == wanted) << size.width << " x " << size.height << ", lanes " << static_cast<int>(lanes);
+        }
+    }
+}
 
 TEST(Fill, LaysItsColourOverEachPixelOfTheBoxAsTheTestOfEachPixelDoesAndNothingElse) {
     constexpr int kStride = 13;
@@ -212,6 +254,25 @@ TEST(WarpSpan, ShowsThePictureWhereItLandsAndNothingElse) {
     EXPECT_EQ(at(10 + 33, 25), 0u);
     EXPECT_EQ(at(119, 199), 0u);
     EXPECT_GT(std::ranges::count_if(out, [](std::uint32_t pixel) { return pixel != 0; }), 32 * 20 / 2);
+}
+
+TEST(WarpSpan, TakesInTheLastPlaceInsideThePictureToTheBit) {
+    // Upright and mirrored, each a 65536th of a pixel off whole pixels, so that one column or row of the screen
+    // samples the picture exactly at the last place before its last column or row, forwards and backwards.
+    constexpr float kLess = 1.0f / 65536;
+    const Bitmap source = patterned(34, 22);
+    const Transform screenToSource[] = {{1, 0, 0, 1, -10 - kLess, -20},
+                                        {-1, 0, 0, 1, 60 - kLess, -20},
+                                        {1, 0, 0, 1, -10, -20 - kLess},
+                                        {1, 0, 0, -1, -10, 60 - kLess}};
+    for (const Transform& transform : screenToSource) {
+        const auto size = static_cast<std::size_t>(kScreen.width) * kScreen.height;
+        std::vector<std::uint32_t> fast(size, 0xDEADBEEF);
+        std::vector<std::uint32_t> plain(size, 0xDEADBEEF);
+        warp(source, transform, kScreen, fast.data(), kScreen.width);
+        warpEachPixel(source, transform, kScreen, plain.data(), kScreen.width);
+        EXPECT_TRUE(fast == plain) << transform.a << " " << transform.d << " " << transform.tx << " " << transform.ty;
+    }
 }
 
 } // namespace

@@ -4,26 +4,18 @@
 #include "engine/render/PixelMath.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <type_traits>
 #include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace vork {
 namespace {
-
-/// x / divisor rounded down, for a divisor above 0.
-std::int64_t floorDivided(std::int64_t x, std::int64_t divisor) {
-    const std::int64_t quotient = x / divisor;
-    return quotient - (x % divisor != 0 && x < 0);
-}
-
-std::int64_t ceilDivided(std::int64_t x, std::int64_t divisor) {
-    return -floorDivided(-x, divisor);
-}
 
 /// The pixels [begin, end) of a row.
 struct Span {
@@ -31,13 +23,32 @@ struct Span {
     int end = 0;
 };
 
+/// A whole number divided by one above 0, rounded down, and what is left, from 0 up to the divisor: one division
+/// gives both.
+struct Divided {
+    std::int64_t quotient = 0;
+    std::int64_t remainder = 0;
+};
+
+Divided floorDivided(std::int64_t x, std::int64_t divisor) {
+    const std::int64_t quotient = x / divisor;
+    const std::int64_t remainder = x % divisor;
+    return remainder < 0 ? Divided{quotient - 1, remainder + divisor} : Divided{quotient, remainder};
+}
+
 /// The x in [0, count) for which start + x * step lies in [0, limit): exact, in whole numbers, so that it agrees
-/// with a test of each pixel.
-Span within(std::int64_t start, std::int64_t step, std::int64_t limit, int count) {
+/// with a test of each pixel. `last` is limit - 1 divided by the size of the step, the same for every row, so that
+/// a row costs one division: the first and the last place inside lie as many whole steps apart as fit in limit - 1,
+/// or one fewer where the walk starts further past a whole step than limit - 1 reaches.
+Span within(std::int64_t start, std::int64_t step, std::int64_t limit, Divided last, int count) {
     if (step == 0)
         return start >= 0 && start < limit ? Span{0, count} : Span{};
-    const std::int64_t low = step > 0 ? ceilDivided(-start, step) : ceilDivided(start - (limit - 1), -step);
-    const std::int64_t high = step > 0 ? floorDivided(limit - 1 - start, step) : floorDivided(start, -step);
+    const Divided from = floorDivided(start, std::abs(step));
+    const std::int64_t steps = last.quotient - (from.remainder > last.remainder);
+    // Forwards the walk enters at its first place at or past 0, and leaves after `steps` more; backwards it leaves
+    // after its last place at or past 0, which lies `steps` after where it enters.
+    const std::int64_t low = step > 0 ? -from.quotient : from.quotient - steps;
+    const std::int64_t high = step > 0 ? -from.quotient + steps : from.quotient;
     const auto begin = static_cast<int>(std::clamp<std::int64_t>(low, 0, count));
     return {begin, static_cast<int>(std::clamp<std::int64_t>(high + 1, begin, count))};
 }
@@ -50,8 +61,8 @@ struct Walk {
         std::int64_t v;
 
         Span inside(const Walk& walk, int count) const {
-            const Span acrossU = within(u, walk.stepU, walk.limitU, count);
-            const Span acrossV = within(v, walk.stepV, walk.limitV, count);
+            const Span acrossU = within(u, walk.stepU, walk.limitU, walk.lastU, count);
+            const Span acrossV = within(v, walk.stepV, walk.limitV, walk.lastV, count);
             const int begin = std::max(acrossU.begin, acrossV.begin);
             return {begin, std::max(begin, std::min(acrossU.end, acrossV.end))};
         }
@@ -61,7 +72,8 @@ struct Walk {
         : screenToSource(screenToSource), area(area), stepU(fixed(screenToSource.a)), stepV(fixed(screenToSource.b)),
           // The last column and row only ever take part as the right or lower neighbour.
           limitU(std::int64_t{std::max(source.width - 1, 0)} << 16),
-          limitV(std::int64_t{std::max(source.height - 1, 0)} << 16) {}
+          limitV(std::int64_t{std::max(source.height - 1, 0)} << 16), lastU(steps(limitU - 1, stepU)),
+          lastV(steps(limitV - 1, stepV)) {}
 
     Row row(int y) const {
         const Vec2 start =
@@ -69,6 +81,10 @@ struct Walk {
         return {fixed(start.x - 0.5f), fixed(start.y - 0.5f)};
     }
 
+    /// How many whole steps fit in a distance, and what is left.
+    static Divided steps(std::int64_t distance, std::int64_t step) {
+        return step == 0 ? Divided{} : floorDivided(distance, std::abs(step));
+    }
     static std::int64_t fixed(float value) {
         return static_cast<std::int64_t>(std::clamp(value, -kFarAway, kFarAway) * 65536);
     }
@@ -79,6 +95,8 @@ struct Walk {
     std::int64_t stepV;
     std::int64_t limitU;
     std::int64_t limitV;
+    Divided lastU;
+    Divided lastV;
 };
 
 /// The four pixels around a point, mixed by their shares (0 to 255 of the right and the lower ones): the rows first,
@@ -236,17 +254,32 @@ class FourAtOnce {
 public:
     static bool fits(const Bitmap& source) { return source.width < 32768 && source.height < 32768; }
 
-    FourAtOnce(const Sampler& sampler, const Walk& walk, std::int64_t u, std::int64_t v)
-        : sampler(sampler), u(lanes(u, walk.stepU)), v(lanes(v, walk.stepV)),
-          stepU(_mm_set1_epi32(wrapped(4 * walk.stepU))), stepV(_mm_set1_epi32(wrapped(4 * walk.stepV))),
-          columnAndRow(_mm_set1_epi32(static_cast<std::int32_t>(sampler.width << 16 | 1))) {}
+    /// What every row of a picture shares: how far each lane lies from the first, the step of four, and how a place
+    /// in the picture is counted. Worked out once for all of them.
+    struct Steps {
+        Steps(const Sampler& sampler, const Walk& walk)
+            : laneU(lanes(walk.stepU)), laneV(lanes(walk.stepV)), stepU(_mm_set1_epi32(wrapped(4 * walk.stepU))),
+              stepV(_mm_set1_epi32(wrapped(4 * walk.stepV))),
+              columnAndRow(_mm_set1_epi32(static_cast<std::int32_t>(sampler.width << 16 | 1))) {}
+
+        __m128i laneU;
+        __m128i laneV;
+        __m128i stepU;
+        __m128i stepV;
+        __m128i columnAndRow;
+    };
+
+    // The steps are copied, so that the writes to the screen, which may alias anything as far as the compiler knows,
+    // do not make each step load them again.
+    FourAtOnce(const Sampler& sampler, const Steps& steps, std::int64_t u, std::int64_t v)
+        : sampler(sampler), u(_mm_add_epi32(_mm_set1_epi32(wrapped(u)), steps.laneU)),
+          v(_mm_add_epi32(_mm_set1_epi32(wrapped(v)), steps.laneV)), stepU(steps.stepU), stepV(steps.stepV),
+          columnAndRow(steps.columnAndRow) {}
 
     /// The next four samples, the first two in `low` and the others in `high` as `twoMixed` gives them; false, and
     /// nothing given, where all that they mix is clear.
     [[gnu::always_inline]] bool next(__m128i& low, __m128i& high) {
-        // Each lane's column in its low half and row in its high half, multiplied by 1 and by the width and added.
-        const __m128i places = _mm_madd_epi16(
-            _mm_or_si128(_mm_srli_epi32(u, 16), _mm_and_si128(v, _mm_set1_epi32(~0xFFFF))), columnAndRow);
+        const __m128i places = placesNow();
         const Pixel* first = sampler.pixels + _mm_cvtsi128_si32(places);
         const Pixel* second = sampler.pixels + _mm_cvtsi128_si32(_mm_shuffle_epi32(places, 1));
         const Pixel* third = sampler.pixels + _mm_cvtsi128_si32(_mm_shuffle_epi32(places, 2));
@@ -277,12 +310,81 @@ public:
         return true;
     }
 
+    /// `next` where the processor has AVX2: the four samples mixed side by side in 256-bit lanes, the first two in
+    /// the low half as `twoMixed` gives them and the others in the high half, to the same bits.
+    [[gnu::target("avx2"), gnu::always_inline]] inline bool nextWide(__m256i& mixed) {
+        const __m128i places = placesNow();
+        const Pixel* first = sampler.pixels + _mm_cvtsi128_si32(places);
+        const Pixel* second = sampler.pixels + _mm_extract_epi32(places, 1);
+        const Pixel* third = sampler.pixels + _mm_extract_epi32(places, 2);
+        const Pixel* fourth = sampler.pixels + _mm_extract_epi32(places, 3);
+        const std::int64_t width = sampler.width;
+        // The first and third samples' two pixels of a row, and the second and fourth's.
+        const auto pairs = [](const Pixel* low, const Pixel* high) {
+            return _mm_castpd_si128(
+                _mm_loadh_pd(_mm_castsi128_pd(twoPixels(low)), reinterpret_cast<const double*>(high)));
+        };
+        const __m128i upperFirstThird = pairs(first, third);
+        const __m128i upperSecondFourth = pairs(second, fourth);
+        const __m128i lowerFirstThird = pairs(first + width, third + width);
+        const __m128i lowerSecondFourth = pairs(second + width, fourth + width);
+        const __m128i ofU = u;
+        const __m128i ofV = v;
+        u = _mm_add_epi32(u, stepU);
+        v = _mm_add_epi32(v, stepV);
+        const __m128i any = _mm_or_si128(_mm_or_si128(upperFirstThird, upperSecondFourth),
+                                         _mm_or_si128(lowerFirstThird, lowerSecondFourth));
+        if (_mm_testz_si128(any, any))
+            return false;
+        const __m256i whole = _mm256_set1_epi16(256);
+        const __m256i right = wideShares(ofU);
+        const __m256i down = wideShares(ofV);
+        const __m256i left = _mm256_sub_epi16(whole, right);
+        const __m256i up = _mm256_sub_epi16(whole, down);
+        mixed = wideMix(wideAcross(upperFirstThird, upperSecondFourth, left, right), up,
+                        wideAcross(lowerFirstThird, lowerSecondFourth, left, right), down);
+        return true;
+    }
+
 private:
+    /// Each 32-bit lane's share, the second byte of its coordinate, in four 16-bit lanes: the first two lanes' in the
+    /// low half, the others' in the high half.
+    [[gnu::target("avx2"), gnu::always_inline]] static inline __m256i wideShares(__m128i at) {
+        const __m256i spread = _mm256_setr_epi8(1, -128, 1, -128, 1, -128, 1, -128, 9, -128, 9, -128, 9, -128, 9, -128,
+                                                1, -128, 1, -128, 1, -128, 1, -128, 9, -128, 9, -128, 9, -128, 9, -128);
+        return _mm256_shuffle_epi8(_mm256_cvtepu32_epi64(at), spread);
+    }
+    /// (a * weightA + b * weightB) / 256, rounded, in each 16-bit lane.
+    [[gnu::target("avx2"), gnu::always_inline]] static inline __m256i wideMix(__m256i a, __m256i weightA, __m256i b,
+                                                                              __m256i weightB) {
+        return _mm256_srli_epi16(
+            _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(a, weightA), _mm256_mullo_epi16(b, weightB)),
+                             _mm256_set1_epi16(0x80)),
+            8);
+    }
+    /// A row's pixels of the four samples mixed across, from the first and third samples' two pixels and the second
+    /// and fourth's.
+    [[gnu::target("avx2"), gnu::always_inline]] static inline __m256i
+    wideAcross(__m128i firstThird, __m128i secondFourth, __m256i left, __m256i right) {
+        // Side by side in each half, the left pixels of its two samples, then their right ones.
+        const __m256i widenedFirstThird = _mm256_cvtepu8_epi16(firstThird);
+        const __m256i widenedSecondFourth = _mm256_cvtepu8_epi16(secondFourth);
+        return wideMix(_mm256_unpacklo_epi64(widenedFirstThird, widenedSecondFourth), left,
+                       _mm256_unpackhi_epi64(widenedFirstThird, widenedSecondFourth), right);
+    }
+
+    /// Where each lane's sample's upper left pixel lies in the picture, counted from its first: each lane's column
+    /// in its low half and row in its high half, multiplied by 1 and by the width and added.
+    [[gnu::always_inline]] __m128i placesNow() const {
+        return _mm_madd_epi16(_mm_or_si128(_mm_srli_epi32(u, 16), _mm_and_si128(v, _mm_set1_epi32(~0xFFFF))),
+                              columnAndRow);
+    }
     static std::int32_t wrapped(std::int64_t value) {
         return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
     }
-    static __m128i lanes(std::int64_t at, std::int64_t step) {
-        return _mm_set_epi32(wrapped(at + 3 * step), wrapped(at + 2 * step), wrapped(at + step), wrapped(at));
+    /// 0, 1, 2 and 3 steps, wrapped as the coordinates are.
+    static __m128i lanes(std::int64_t step) {
+        return _mm_set_epi32(wrapped(3 * step), wrapped(2 * step), wrapped(step), 0);
     }
 
     const Sampler& sampler;
@@ -293,6 +395,19 @@ private:
     __m128i columnAndRow;
 };
 #endif
+
+/// `warpOntoBy` a pixel at a time, on any processor: the measure that the wider lanes must match.
+template <class Lay>
+void warpOneAtATime(const Bitmap& source, const Walk& walk, const PixelRect& part, std::uint32_t* target,
+                    int targetStride, const Lay& lay) {
+    const Sampler sampler(source);
+    eachRow(walk, part, [&](int y, Span span, std::int64_t u, std::int64_t v) {
+        std::uint32_t* line = target + static_cast<std::ptrdiff_t>(y) * targetStride;
+        for (int x = span.begin; x < span.end; ++x, u += walk.stepU, v += walk.stepV)
+            if (const Pixel over = sampler.premultipliedAt(u, v); over != 0)
+                line[x] = lay.one(line[x], over);
+    });
+}
 
 #if defined(__SSE2__)
 /// Where the columns of a row sample an upright picture, which they do alike on every row: the first of the two
@@ -483,41 +598,94 @@ template <class Lay>
 }
 #endif
 
+#if defined(__SSE2__)
+/// Four pixels in 16-bit lanes, the first two in the low half, as four pixels.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m128i narrowedWide(__m256i lanes) {
+    return _mm256_castsi256_si128(_mm256_permute4x64_epi64(_mm256_packus_epi16(lanes, lanes), 0b1000));
+}
+
+/// `layFour` laying over as they are, with the four premultiplied pixels in the 16-bit lanes of `over`, the first two
+/// in its low half: the same steps, all four at once.
+[[gnu::target("avx2"), gnu::always_inline]] inline void layFourOverWide(std::uint32_t* at, __m256i over) {
+    auto* pixels = reinterpret_cast<__m128i*>(at);
+    const __m128i under = _mm_loadu_si128(pixels);
+    // Four opaque pixels, told by the 16-bit lanes of their alphas, leave nothing of the screen's but its top bytes.
+    // Four clear ones are laid as any others, which leaves the screen's as it was: samples of pixels that are not all
+    // clear seldom are.
+    constexpr unsigned kAlphaLanes = 0xC0C0C0C0;
+    if ((static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi16(over, _mm256_set1_epi16(255)))) & kAlphaLanes) ==
+        kAlphaLanes)
+        return _mm_storeu_si128(pixels, laying::withTopOf(under, narrowedWide(over)));
+    const __m256i alphas = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(over, 0xFF), 0xFF);
+    const __m256i kept =
+        _mm256_mullo_epi16(_mm256_cvtepu8_epi16(under), _mm256_sub_epi16(_mm256_set1_epi16(255), alphas));
+    // Divided by 255 and rounded, as `laying::lanesBy255` does.
+    const __m256i rounded = _mm256_add_epi16(kept, _mm256_set1_epi16(0x80));
+    const __m256i shown = _mm256_srli_epi16(_mm256_add_epi16(rounded, _mm256_srli_epi16(rounded, 8)), 8);
+    _mm_storeu_si128(pixels, laying::withTopOf(under, narrowedWide(_mm256_add_epi16(shown, over))));
+}
+
+/// The stretch of a row of a turned picture that `warpOntoBy` takes four pixels at a time, in AVX2's lanes; gives
+/// where it ends. Kept out of line, as only what this calls may use AVX2.
+template <class Lay>
+[[gnu::target("avx2"), gnu::noinline]] int layFoursWide(const Sampler& sampler, const FourAtOnce::Steps& steps,
+                                                        Span span, std::int64_t u, std::int64_t v, std::uint32_t* line,
+                                                        const Lay& lay) {
+    FourAtOnce samples(sampler, steps, u, v);
+    int x = span.begin;
+    __m256i mixed;
+    for (; x + 3 < span.end; x += 4)
+        if (samples.nextWide(mixed)) {
+            if constexpr (std::is_same_v<Lay, laying::Over>)
+                layFourOverWide(line + x, mixed);
+            else
+                layFour(line + x, _mm256_castsi256_si128(mixed), _mm256_extracti128_si256(mixed, 1), lay);
+        }
+    return x;
+}
+#endif
+
 /// `warpOnto` with the way of laying each pixel on chosen beforehand, so that the loop over the pixels holds no
-/// choice but whether the picture is clear there. Pixels are taken two at a time where the processor can.
+/// choice but whether the picture is clear there. Pixels are taken four or two at a time where the lanes allow.
 template <class Lay>
 void warpOntoBy(const Bitmap& source, const Walk& walk, const PixelRect& part, std::uint32_t* target, int targetStride,
-                const Lay& lay) {
+                const Lay& lay, [[maybe_unused]] WarpLanes lanes) {
 #if defined(__SSE2__)
+    if (lanes == WarpLanes::One)
+        return warpOneAtATime(source, walk, part, target, targetStride, lay);
     if (walk.stepV == 0 && walk.screenToSource.c == 0)
         return warpUprightBy(source, walk, part, target, targetStride, lay);
-#endif
     const Sampler sampler(source);
-#if defined(__SSE2__)
     const bool fourAtOnce = FourAtOnce::fits(source);
-#endif
+    const FourAtOnce::Steps steps(sampler, walk);
+    const bool wide = lanes == WarpLanes::Avx2;
     eachRow(walk, part, [&](int y, Span span, std::int64_t u, std::int64_t v) {
         std::uint32_t* line = target + static_cast<std::ptrdiff_t>(y) * targetStride;
         int x = span.begin;
-#if defined(__SSE2__)
         if (fourAtOnce && x + 3 < span.end) {
-            FourAtOnce samples(sampler, walk, u, v);
-            __m128i low;
-            __m128i high;
-            for (; x + 3 < span.end; x += 4)
-                if (samples.next(low, high))
-                    layFour(line + x, low, high, lay);
+            if (wide) {
+                x = layFoursWide(sampler, steps, span, u, v, line, lay);
+            } else {
+                FourAtOnce samples(sampler, steps, u, v);
+                __m128i low;
+                __m128i high;
+                for (; x + 3 < span.end; x += 4)
+                    if (samples.next(low, high))
+                        layFour(line + x, low, high, lay);
+            }
             u += (x - span.begin) * walk.stepU;
             v += (x - span.begin) * walk.stepV;
         }
         for (; x + 1 < span.end; x += 2, u += 2 * walk.stepU, v += 2 * walk.stepV) {
             layTwo(line + x, twoSamples(sampler, u, v, u + walk.stepU, v + walk.stepV), lay);
         }
-#endif
         for (; x < span.end; ++x, u += walk.stepU, v += walk.stepV)
             if (const Pixel over = sampler.premultipliedAt(u, v); over != 0)
                 line[x] = lay.one(line[x], over);
     });
+#else
+    warpOneAtATime(source, walk, part, target, targetStride, lay);
+#endif
 }
 
 } // namespace
@@ -540,10 +708,24 @@ void warpPart(const Bitmap& source, const Transform& screenToSource, const Pixel
     });
 }
 
+WarpLanes widestWarpLanes() {
+#if defined(__SSE2__)
+    static const WarpLanes widest = __builtin_cpu_supports("avx2") ? WarpLanes::Avx2 : WarpLanes::Sse2;
+    return widest;
+#else
+    return WarpLanes::One;
+#endif
+}
+
 void warpOnto(const Bitmap& source, const Transform& screenToSource, const PixelRect& area, const PixelRect& part,
               const Paint& paint, std::uint32_t* target, int targetStride) {
+    warpOnto(source, screenToSource, area, part, paint, target, targetStride, widestWarpLanes());
+}
+
+void warpOnto(const Bitmap& source, const Transform& screenToSource, const PixelRect& area, const PixelRect& part,
+              const Paint& paint, std::uint32_t* target, int targetStride, WarpLanes lanes) {
     const Walk walk(source, screenToSource, area);
-    laying::byPaint(paint, [&](const auto& lay) { warpOntoBy(source, walk, part, target, targetStride, lay); });
+    laying::byPaint(paint, [&](const auto& lay) { warpOntoBy(source, walk, part, target, targetStride, lay, lanes); });
 }
 
 void warpEachPixel(const Bitmap& source, const Transform& screenToSource, const PixelRect& area, std::uint32_t* out,

@@ -20,6 +20,14 @@ void warpPart(const Bitmap& source, const Transform& screenToSource, const Pixel
 /// kept as it is; where the picture is clear they are left alone.
 void warpOnto(const Bitmap& source, const Transform& screenToSource, const PixelRect& area, const PixelRect& part,
               const Paint& paint, std::uint32_t* target, int targetStride);
+/// How many pixels `warpOnto` mixes at once: one at a time on any processor, or in the 128-bit lanes of SSE2 or the
+/// 256-bit lanes of AVX2. All give the same pixels.
+enum class WarpLanes { One, Sse2, Avx2 };
+/// The widest lanes that this processor has, which `warpOnto` takes.
+WarpLanes widestWarpLanes();
+/// `warpOnto` in the lanes given, which must be no wider than `widestWarpLanes()`.
+void warpOnto(const Bitmap& source, const Transform& screenToSource, const PixelRect& area, const PixelRect& part,
+              const Paint& paint, std::uint32_t* target, int targetStride, WarpLanes lanes);
 /// The same picture as `warp`, testing each pixel of the area on its own and mixing a channel at a time: slower, and
 /// the measure that `warp` must match to the bit. With `premultiplied`, the samples are given as they are mixed.
 void warpEachPixel(const Bitmap& source, const Transform& screenToSource, const PixelRect& area, std::uint32_t* out,
