@@ -8,25 +8,17 @@
 namespace vork {
 namespace {
 
-/// One row of `width` pixels, four at a time where the processor can: four clear ones are passed over, and four
-/// opaque ones, drawn as they are, are copied.
+/// One row of `width` pixels, four at a time where the processor can: four clear ones are passed over.
 template <class Lay>
-void layRow(const Pixel* source, std::uint32_t* target, int width, const Lay& lay, bool mayCopy) {
+void layRow(const Pixel* source, std::uint32_t* target, int width, const Lay& lay) {
     int x = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
-    const __m128i opaque = _mm_set1_epi32(static_cast<int>(kAlpha));
     for (; x + 3 < width; x += 4) {
         const __m128i over = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + x));
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(over, zero)) == 0xFFFF)
             continue;
-        auto* four = reinterpret_cast<__m128i*>(target + x);
-        const __m128i under = _mm_loadu_si128(four);
-        if (mayCopy && _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(over, opaque), opaque)) == 0xFFFF) {
-            _mm_storeu_si128(four, laying::withTopOf(under, over));
-            continue;
-        }
-        _mm_storeu_si128(four, laying::four(lay, under, laying::widened(over), _mm_unpackhi_epi8(over, zero)));
+        laying::fourOnto(target + x, over, laying::widened(over), _mm_unpackhi_epi8(over, zero), lay);
     }
 #endif
     for (; x < width; ++x)
@@ -68,11 +60,9 @@ void layOnto(const Bitmap& picture, bool opaque, const PixelRect& from, const Pa
         return;
     }
     laying::byPaint(paint, [&](const auto& lay) {
-        // An opaque pixel laid over as it is leaves only itself.
-        const bool mayCopy = paint.blend == Blend::Normal && paint.color == kWhite;
         for (int y = 0; y < from.height; ++y)
             layRow(picture.row(from.y + y) + from.x, target + static_cast<std::ptrdiff_t>(y) * targetStride, from.width,
-                   lay, mayCopy);
+                   lay);
     });
 }
 

@@ -1,0 +1,31 @@
+#pragma once
+
+// Pixels laid eight at a time, in the 256-bit lanes of a processor that has them (AVX2), which the game learns as it
+// runs: the same pixels to the bit as `laying` gives four or one at a time, for the rows that most of a frame's
+// pictures are made of. Each function lays what it can of a row and says how far it got; the caller lays the rest.
+// For the engine's drawing only.
+
+#include "engine/render/Laying.h"
+
+namespace vork::wide {
+
+/// Whether the processor has the wide lanes.
+bool available();
+/// Whether the drawing uses them: where they are available, unless a test has asked for the narrower lanes.
+bool inUse();
+/// Lets a test have the drawing use the narrower lanes, or the wide ones again where they are available.
+void use(bool on);
+
+/// Lays the premultiplied pixels of `source` onto the screen's at `target`, eight at a time, as `layOnto` lays each
+/// row; gives how many it laid (a multiple of eight, at most `width`).
+template <class Lay>
+int layRow(const Pixel* source, std::uint32_t* target, int width, const Lay& lay);
+
+/// Mixes two rows of premultiplied pixels down, `share` (0 to 255) of each of the `lower` ones with the rest of the
+/// `upper` ones above them, as the warp mixes the rows of its samples, and lays the mix onto the screen's pixels at
+/// `target`, eight at a time; gives how many it laid (a multiple of eight, at most `width`).
+template <class Lay>
+int layMixedDown(const Pixel* upper, const Pixel* lower, unsigned share, std::uint32_t* target, int width,
+                 const Lay& lay);
+
+} // namespace vork::wide
