@@ -1,6 +1,7 @@
 #include "engine/render/Lay.h"
 
 #include "engine/render/Laying.h"
+#include "engine/render/WideLaying.h"
 
 #include <algorithm>
 #include <cstring>
@@ -8,10 +9,10 @@
 namespace vork {
 namespace {
 
-/// One row of `width` pixels, four at a time where the processor can: four clear ones are passed over.
+/// One row of `width` pixels, eight or four at a time where the processor can: clear ones are passed over.
 template <class Lay>
 void layRow(const Pixel* source, std::uint32_t* target, int width, const Lay& lay) {
-    int x = 0;
+    int x = wide::layRow(source, target, width, lay);
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     for (; x + 3 < width; x += 4) {
