@@ -302,7 +302,7 @@ private:
 /// of the same two, which is kept.
 class Columns {
 public:
-    void layOut(const Walk& walk, Span span, std::int64_t u) {
+    void layOut(const Walk& walk, Span span, std::int64_t u, int width) {
         offsets.clear();
         shares.clear();
         pairs.clear();
@@ -310,11 +310,22 @@ public:
             offsets.push_back(static_cast<std::int32_t>(u >> 16));
             shares.push_back(static_cast<unsigned>(u >> 8 & 0xFF));
         }
+        const auto twoShares = [this](std::size_t first) {
+            return _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(shares[first])),
+                                      _mm_set1_epi16(static_cast<short>(shares[first + 1])));
+        };
         for (std::size_t first = 0; first + 1 < shares.size(); first += 2) {
-            const __m128i right = _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(shares[first])),
-                                                     _mm_set1_epi16(static_cast<short>(shares[first + 1])));
+            const __m128i right = twoShares(first);
             pairs.push_back({_mm_sub_epi16(_mm_set1_epi16(256), right), right});
         }
+        fours.clear();
+        if (wide::inUse())
+            for (std::size_t first = 0; first + 3 < offsets.size() && fitsFour(first, width); first += 4) {
+                fours.starts.push_back(offsets[first]);
+                fours.picks.push_back({picksOf(first)});
+                fours.sharesLow.push_back({twoShares(first)});
+                fours.sharesHigh.push_back({twoShares(first + 2)});
+            }
         for (Row& row : rows)
             row.index = -1;
     }
@@ -329,7 +340,8 @@ public:
         row.index = index;
         row.mixed.resize(offsets.size());
         const Pixel* pixels = sampler.pixels + index * sampler.width;
-        for (std::size_t pair = 0; pair < pairs.size(); ++pair) {
+        for (auto pair = static_cast<std::size_t>(wide::mixAcross(pixels, fours, row.mixed.data()) / 2);
+             pair < pairs.size(); ++pair) {
             const __m128i both = laying::widened(twoPixels(pixels + offsets[2 * pair]));
             const __m128i bothNext = laying::widened(twoPixels(pixels + offsets[2 * pair + 1]));
             const __m128i two = mixed(_mm_unpacklo_epi64(both, bothNext), pairs[pair].left,
@@ -351,6 +363,24 @@ public:
     }
 
 private:
+    /// Whether the four columns from `first` on take their pixels within four of the first one's, in order, and the
+    /// pixel after the last of those four lies within the row of `width` pixels.
+    bool fitsFour(std::size_t first, int width) const {
+        const std::int32_t start = offsets[first];
+        const auto near = [&](std::size_t column) { return offsets[column] >= start && offsets[column] - start <= 3; };
+        return near(first + 1) && near(first + 2) && near(first + 3) && start + 4 < width;
+    }
+
+    /// The bytes of the pixels that the four columns from `first` on take, counted from the first one's.
+    __m128i picksOf(std::size_t first) const {
+        alignas(16) std::uint8_t bytes[16];
+        for (int column = 0; column < 4; ++column)
+            for (int byte = 0; byte < 4; ++byte)
+                bytes[4 * column + byte] =
+                    static_cast<std::uint8_t>(4 * (offsets[first + column] - offsets[first]) + byte);
+        return _mm_load_si128(reinterpret_cast<const __m128i*>(bytes));
+    }
+
     /// The shares of the left and right pixels of two columns, the first's in the four low lanes.
     struct Pair {
         __m128i left;
@@ -364,6 +394,8 @@ private:
     std::vector<std::int32_t> offsets;
     std::vector<unsigned> shares;
     std::vector<Pair> pairs;
+    /// The same columns, four at a time, where the processor has the lanes to mix them so.
+    wide::FourColumns fours;
     Row rows[2];
 };
 
@@ -431,7 +463,7 @@ template <class Lay>
         if (!wholeColumns) {
             wholeColumns = columnsLineUp(walk) && (u >> 8 & 0xFF) == 0;
             if (!*wholeColumns)
-                columns.layOut(walk, span, u);
+                columns.layOut(walk, span, u, source.width);
         }
         const auto upper = static_cast<int>(v >> 16);
         const Pixel* top = sampler.pixels + upper * sampler.width + (u >> 16);

@@ -85,6 +85,39 @@ template <class Lay>
     return _mm256_testz_si256(pixels, pixels) != 0;
 }
 
+/// The four pixels from `first` on in the low half, and those from `second` on in the high half.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i twoFours(const Pixel* first, const Pixel* second) {
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(first))),
+                                   _mm_loadu_si128(reinterpret_cast<const __m128i*>(second)), 1);
+}
+
+/// Two 128-bit values of a list side by side, from `first` on.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i both(const std::vector<FourColumns::Lanes>& values,
+                                                                std::size_t first) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(values.data() + first));
+}
+
+[[gnu::target("avx2")]] int mixAcrossEight(const Pixel* row, const FourColumns& columns, Pixel* out) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i whole = _mm256_set1_epi16(256);
+    std::size_t four = 0;
+    for (; four + 1 < columns.starts.size(); four += 2) {
+        const Pixel* first = row + columns.starts[four];
+        const Pixel* second = row + columns.starts[four + 1];
+        const __m256i picks = both(columns.picks, four);
+        const __m256i left = _mm256_shuffle_epi8(twoFours(first, second), picks);
+        const __m256i right = _mm256_shuffle_epi8(twoFours(first + 1, second + 1), picks);
+        const __m256i rightLow = both(columns.sharesLow, four);
+        const __m256i rightHigh = both(columns.sharesHigh, four);
+        const __m256i low = mixed(_mm256_unpacklo_epi8(left, zero), _mm256_sub_epi16(whole, rightLow),
+                                  _mm256_unpacklo_epi8(right, zero), rightLow);
+        const __m256i high = mixed(_mm256_unpackhi_epi8(left, zero), _mm256_sub_epi16(whole, rightHigh),
+                                   _mm256_unpackhi_epi8(right, zero), rightHigh);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 4 * four), _mm256_packus_epi16(low, high));
+    }
+    return static_cast<int>(4 * four);
+}
+
 template <class Lay>
 [[gnu::target("avx2")]] int layRowEight(const Pixel* source, std::uint32_t* target, int width, const Lay& lay) {
     const __m256i tint = tintOf(lay);
@@ -162,6 +195,12 @@ int layMixedDown(const Pixel* upper, const Pixel* lower, unsigned share, std::ui
 #endif
     return 0;
 }
+
+#if defined(__SSE2__)
+int mixAcross(const Pixel* row, const FourColumns& columns, Pixel* out) {
+    return inUse() ? mixAcrossEight(row, columns, out) : 0;
+}
+#endif
 
 template int layRow(const Pixel*, std::uint32_t*, int, const laying::Over&);
 template int layRow(const Pixel*, std::uint32_t*, int, const laying::TintedOver&);

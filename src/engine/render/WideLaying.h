@@ -7,6 +7,8 @@
 
 #include "engine/render/Laying.h"
 
+#include <vector>
+
 namespace vork::wide {
 
 /// Whether the processor has the wide lanes.
@@ -27,5 +29,37 @@ int layRow(const Pixel* source, std::uint32_t* target, int width, const Lay& lay
 template <class Lay>
 int layMixedDown(const Pixel* upper, const Pixel* lower, unsigned share, std::uint32_t* target, int width,
                  const Lay& lay);
+
+#if defined(__SSE2__)
+/// Where each four columns of an upright picture's row on the screen take their pixels, for the rows of the picture
+/// to be mixed across for them: each column mixes a pixel with the next in the share of the next, and the four first
+/// pixels lie within four of the first one's. Four columns at a time.
+struct FourColumns {
+    /// 128 bits, in a list.
+    struct Lanes {
+        __m128i lanes;
+    };
+
+    /// The first pixel of the row that the first column takes.
+    std::vector<std::int32_t> starts;
+    /// The bytes of the four pixels from there on that the four columns take, and the shares of the pixels after those
+    /// in the 16-bit lanes of the first two columns and of the others.
+    std::vector<Lanes> picks;
+    std::vector<Lanes> sharesLow;
+    std::vector<Lanes> sharesHigh;
+
+    void clear() {
+        starts.clear();
+        picks.clear();
+        sharesLow.clear();
+        sharesHigh.clear();
+    }
+};
+
+/// Mixes a row of a picture across for the first columns laid out in `columns`, eight at a time, into premultiplied
+/// pixels at `out`, a channel of each column `share` of the next pixel and the rest of its own, as the warp mixes its
+/// samples across; gives how many columns it mixed (a multiple of eight).
+int mixAcross(const Pixel* row, const FourColumns& columns, Pixel* out);
+#endif
 
 } // namespace vork::wide
