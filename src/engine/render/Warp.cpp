@@ -303,29 +303,31 @@ private:
 class Columns {
 public:
     void layOut(const Walk& walk, Span span, std::int64_t u, int width) {
-        offsets.clear();
-        shares.clear();
-        pairs.clear();
-        for (int x = span.begin; x < span.end; ++x, u += walk.stepU) {
-            offsets.push_back(static_cast<std::int32_t>(u >> 16));
-            shares.push_back(static_cast<unsigned>(u >> 8 & 0xFF));
+        const auto count = static_cast<std::size_t>(span.end - span.begin);
+        offsets.resize(count);
+        shares.resize(count);
+        for (std::size_t column = 0; column < count; ++column, u += walk.stepU) {
+            offsets[column] = static_cast<std::int32_t>(u >> 16);
+            shares[column] = static_cast<unsigned>(u >> 8 & 0xFF);
         }
         const auto twoShares = [this](std::size_t first) {
             return _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(shares[first])),
                                       _mm_set1_epi16(static_cast<short>(shares[first + 1])));
         };
-        for (std::size_t first = 0; first + 1 < shares.size(); first += 2) {
-            const __m128i right = twoShares(first);
-            pairs.push_back({_mm_sub_epi16(_mm_set1_epi16(256), right), right});
-        }
         fours.clear();
         if (wide::inUse())
-            for (std::size_t first = 0; first + 3 < offsets.size() && fitsFour(first, width); first += 4) {
+            for (std::size_t first = 0; first + 3 < count && fitsFour(first, width); first += 4) {
                 fours.starts.push_back(offsets[first]);
                 fours.picks.push_back({picksOf(first)});
                 fours.sharesLow.push_back({twoShares(first)});
                 fours.sharesHigh.push_back({twoShares(first + 2)});
             }
+        // Two at a time past the columns that the wide lanes mix, two fours at a time.
+        pairs.resize(count / 2);
+        for (std::size_t pair = fours.starts.size() / 2 * 4; pair < pairs.size(); ++pair) {
+            const __m128i right = twoShares(2 * pair);
+            pairs[pair] = {_mm_sub_epi16(_mm_set1_epi16(256), right), right};
+        }
         for (Row& row : rows)
             row.index = -1;
     }
@@ -373,12 +375,11 @@ private:
 
     /// The bytes of the pixels that the four columns from `first` on take, counted from the first one's.
     __m128i picksOf(std::size_t first) const {
-        alignas(16) std::uint8_t bytes[16];
-        for (int column = 0; column < 4; ++column)
-            for (int byte = 0; byte < 4; ++byte)
-                bytes[4 * column + byte] =
-                    static_cast<std::uint8_t>(4 * (offsets[first + column] - offsets[first]) + byte);
-        return _mm_load_si128(reinterpret_cast<const __m128i*>(bytes));
+        const auto pick = [&](std::size_t column) {
+            const auto pixel = static_cast<std::uint32_t>(offsets[first + column] - offsets[first]);
+            return static_cast<int>(4 * pixel * 0x01010101u + 0x03020100u);
+        };
+        return _mm_setr_epi32(pick(0), pick(1), pick(2), pick(3));
     }
 
     /// The shares of the left and right pixels of two columns, the first's in the four low lanes.
