@@ -9,11 +9,8 @@
 namespace vork::wide {
 namespace {
 
-/// Whether the drawing uses the wide lanes now; asked of the processor once.
-bool& chosen() {
-    static bool on = available();
-    return on;
-}
+/// Whether the drawing uses the wide lanes now; asked of the processor once, as the game starts.
+bool chosen = available();
 
 #if defined(__SSE2__)
 // Each function below runs only where `inUse()` holds. The 16-bit lanes of a 256-bit register hold four pixels, two in
@@ -170,11 +167,11 @@ bool available() {
 }
 
 bool inUse() {
-    return chosen();
+    return chosen;
 }
 
 void use(bool on) {
-    chosen() = on && available();
+    chosen = on && available();
 }
 
 template <class Lay>
