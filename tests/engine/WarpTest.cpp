@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(Placements, Warp, ::testing::ValuesIn(kPlacements), [](
 });
 
 TEST(Fill, LaysItsColourOverEachPixelOfTheBoxAsTheTestOfEachPixelDoesAndNothingElse) {
-    constexpr int kStride = 13;
+    constexpr int kStride = 21;
     constexpr int kRows = 3;
     std::vector<std::uint32_t> screen(static_cast<std::size_t>(kStride) * (kRows + 1));
     for (std::size_t index = 0; index < screen.size(); ++index)
@@ -223,18 +223,22 @@ TEST(Fill, LaysItsColourOverEachPixelOfTheBoxAsTheTestOfEachPixelDoesAndNothingE
     for (const Color& color : colors) {
         const std::uint32_t over = premultiplied(std::uint32_t{color.a} << 24 | std::uint32_t{color.r} << 16 |
                                                  std::uint32_t{color.g} << 8 | color.b);
-        // Widths on either side of the pixels taken four at a time.
-        for (int width = 0; width <= 9; ++width) {
-            std::vector<std::uint32_t> laid = screen;
-            fillOnto(color, width, kRows, laid.data() + 1, kStride);
-            for (std::size_t at = 0; at < screen.size(); ++at) {
-                const int x = static_cast<int>(at) % kStride - 1;
-                const bool inBox = x >= 0 && x < width && static_cast<int>(at) / kStride < kRows;
-                ASSERT_EQ(laid[at], inBox && color.a > 0 ? laidOnePixel(screen[at], over, {kWhite}) : screen[at])
-                    << "width " << width << ", alpha " << int(color.a) << ", pixel " << at;
+        // Widths on either side of the pixels taken four and eight at a time, in the lanes of every width.
+        for (int width = 0; width <= 19; ++width)
+            for (const bool narrow : {false, true}) {
+                wide::use(!narrow);
+                std::vector<std::uint32_t> laid = screen;
+                fillOnto(color, width, kRows, laid.data() + 1, kStride);
+                for (std::size_t at = 0; at < screen.size(); ++at) {
+                    const int x = static_cast<int>(at) % kStride - 1;
+                    const bool inBox = x >= 0 && x < width && static_cast<int>(at) / kStride < kRows;
+                    ASSERT_EQ(laid[at], inBox && color.a > 0 ? laidOnePixel(screen[at], over, {kWhite}) : screen[at])
+                        << "width " << width << ", alpha " << int(color.a) << ", pixel " << at
+                        << (narrow ? ", narrow lanes" : "");
+                }
             }
-        }
     }
+    wide::use(true);
 }
 
 TEST(Lay, InTheLanesOfEveryWidthAPictureAsLargeAsItIsLaysEachPixelAsTheTestOfEachPixelDoesAndNothingElse) {

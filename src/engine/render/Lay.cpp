@@ -27,10 +27,10 @@ void layRow(const Pixel* source, std::uint32_t* target, int width, const Lay& la
             target[x] = lay.one(target[x], source[x]);
 }
 
-/// One row of `width` pixels under a premultiplied colour, as `layRow` lays a row of it, four at a time where the
-/// processor can: what is the same for every pixel is worked out once.
+/// One row of `width` pixels under a premultiplied colour, as `layRow` lays a row of it, eight or four at a time where
+/// the processor can: what is the same for every pixel is worked out once.
 void fillRow(Pixel pixel, std::uint32_t* target, int width) {
-    int x = 0;
+    int x = wide::fillRow(pixel, target, width);
 #if defined(__SSE2__)
     const __m128i over = laying::widened(_mm_set1_epi32(static_cast<int>(pixel)));
     const __m128i left = _mm_set1_epi16(static_cast<short>(255 - (pixel >> 24)));

@@ -115,6 +115,20 @@ template <class Lay>
     return static_cast<int>(4 * four);
 }
 
+[[gnu::target("avx2")]] int fillRowEight(Pixel pixel, std::uint32_t* target, int width) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i over = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(pixel)), zero);
+    int x = 0;
+    for (; x + 7 < width; x += 8) {
+        auto* eight = reinterpret_cast<__m256i*>(target + x);
+        const __m256i under = _mm256_loadu_si256(eight);
+        const __m256i laid = _mm256_packus_epi16(laidOver(_mm256_unpacklo_epi8(under, zero), over),
+                                                 laidOver(_mm256_unpackhi_epi8(under, zero), over));
+        _mm256_storeu_si256(eight, withTopOf(under, laid));
+    }
+    return x;
+}
+
 template <class Lay>
 [[gnu::target("avx2")]] int layRowEight(const Pixel* source, std::uint32_t* target, int width, const Lay& lay) {
     const __m256i tint = tintOf(lay);
@@ -179,6 +193,14 @@ int layRow(const Pixel* source, std::uint32_t* target, int width, const Lay& lay
 #if defined(__SSE2__)
     if (inUse())
         return layRowEight(source, target, width, lay);
+#endif
+    return 0;
+}
+
+int fillRow(Pixel pixel, std::uint32_t* target, int width) {
+#if defined(__SSE2__)
+    if (inUse())
+        return fillRowEight(pixel, target, width);
 #endif
     return 0;
 }

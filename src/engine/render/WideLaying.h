@@ -23,6 +23,10 @@ void use(bool on);
 template <class Lay>
 int layRow(const Pixel* source, std::uint32_t* target, int width, const Lay& lay);
 
+/// Lays a premultiplied colour over `width` of the screen's pixels at `target`, eight at a time, as `fillOnto` lays
+/// each row; gives how many it laid (a multiple of eight, at most `width`).
+int fillRow(Pixel pixel, std::uint32_t* target, int width);
+
 /// Mixes two rows of premultiplied pixels down, `share` (0 to 255) of each of the `lower` ones with the rest of the
 /// `upper` ones above them, as the warp mixes the rows of its samples, and lays the mix onto the screen's pixels at
 /// `target`, eight at a time; gives how many it laid (a multiple of eight, at most `width`).
