@@ -1,5 +1,6 @@
 #include "engine/render/Warp.h"
 #include "engine/render/Lay.h"
+#include "engine/render/WideLaying.h"
 
 #include <gtest/gtest.h>
 
@@ -144,28 +145,47 @@ std::uint32_t laidOnePixel(std::uint32_t under, std::uint32_t sample, const Pain
     return sample == 0 ? under : out;
 }
 
-TEST_P(Warp, LaidOntoTheScreenItMixesEachPixelAsTheTestOfEachPixelDoes) {
-    const Bitmap source = patterned(34, 22);
-    const Placement& placement = GetParam();
-    const Transform screenToSource =
-        Transform::placing(placement.position, {17, 11}, placement.scale, placement.rotation).inverse();
+/// The paints that the laying tells apart.
+const Paint kPaints[] = {{kWhite, Blend::Normal},
+                         {{255, 255, 255, 140}, Blend::Normal},
+                         {{200, 90, 30, 255}, Blend::Normal},
+                         {{120, 250, 60, 77}, Blend::Normal},
+                         {{255, 180, 255, 200}, Blend::Additive},
+                         {kWhite, Blend::Additive}};
+
+/// A screen of made-up colours, whose top bytes the laying must keep.
+std::vector<std::uint32_t> madeUpScreen(std::size_t size) {
+    std::vector<std::uint32_t> screen(size);
+    for (std::size_t index = 0; index < size; ++index)
+        screen[index] = static_cast<std::uint32_t>(index * 2654435761u) | (index % 3 == 0 ? 0 : 0xFF000000);
+    return screen;
+}
+
+/// `patterned` with a long opaque run and a long clear one across the middle of each row, so that the laying meets
+/// whole stretches of each, however many pixels it takes at once.
+Bitmap withRuns(int width, int height) {
+    Bitmap bitmap = patterned(width, height);
+    for (int y = 1; y < height - 1; ++y)
+        for (int x = width / 4; x < width / 2; ++x)
+            bitmap.row(y)[x] = x < width * 3 / 8 ? 0xFF000000 | static_cast<std::uint32_t>(x * 40503u + y * 977u) : 0;
+    return bitmap;
+}
+
+/// Checks that `warpOnto` lays each pixel of `source` placed so onto the screen as the test of each pixel does.
+void expectLaidAsEachPixel(const Bitmap& source, const Placement& placement) {
+    const Transform screenToSource = Transform::placing(placement.position, {source.width / 2.0f, source.height / 2.0f},
+                                                        placement.scale, placement.rotation)
+                                         .inverse();
     const auto size = static_cast<std::size_t>(kScreen.width) * kScreen.height;
     std::vector<std::uint32_t> samples(size);
     warpEachPixel(source, screenToSource, kScreen, samples.data(), kScreen.width, true);
-    std::vector<std::uint32_t> screen(size);
-    for (std::size_t index = 0; index < size; ++index)
-        screen[index] = static_cast<std::uint32_t>(index * 2654435761u) | 0xFF000000;
-    const Paint paints[] = {{kWhite, Blend::Normal},
-                            {{255, 255, 255, 140}, Blend::Normal},
-                            {{200, 90, 30, 255}, Blend::Normal},
-                            {{120, 250, 60, 77}, Blend::Normal},
-                            {{255, 180, 255, 200}, Blend::Additive}};
+    const std::vector<std::uint32_t> screen = madeUpScreen(size);
     // A part off the corner, parts narrower than four pixels and the whole screen, so that where a part starts and
     // ends counts; in each width of lanes that the processor has.
     for (const PixelRect& part :
          {PixelRect{37, 51, 23, 17}, PixelRect{58, 30, 3, 140}, PixelRect{1, 0, 1, 200}, kScreen})
         for (const WarpLanes lanes : lanesHere())
-            for (const Paint& paint : paints) {
+            for (const Paint& paint : kPaints) {
                 std::vector<std::uint32_t> laid = screen;
                 warpOnto(source, screenToSource, kScreen, part, paint,
                          &laid[std::size_t(part.y) * kScreen.width + part.x], kScreen.width, lanes);
@@ -179,6 +199,25 @@ TEST_P(Warp, LaidOntoTheScreenItMixesEachPixelAsTheTestOfEachPixelDoes) {
                             << int(paint.color.a) << ", lanes " << static_cast<int>(lanes);
                     }
             }
+}
+
+TEST_P(Warp, LaidOntoTheScreenItMixesEachPixelAsTheTestOfEachPixelDoes) {
+    expectLaidAsEachPixel(patterned(34, 22), GetParam());
+}
+
+/// Has the drawing use the narrower lanes while it lives, where the processor has wider ones.
+struct NarrowLanes {
+    NarrowLanes() { wide::use(false); }
+    ~NarrowLanes() { wide::use(true); }
+    NarrowLanes(const NarrowLanes&) = delete;
+    NarrowLanes& operator=(const NarrowLanes&) = delete;
+};
+
+TEST_P(Warp, InTheLanesOfEveryWidthItLaysLongOpaqueAndClearRunsAsTheTestOfEachPixelDoes) {
+    const Bitmap source = withRuns(71, 22);
+    expectLaidAsEachPixel(source, GetParam());
+    const NarrowLanes narrow;
+    expectLaidAsEachPixel(source, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Placements, Warp, ::testing::ValuesIn(kPlacements), [](const auto& info) {
@@ -217,7 +256,7 @@ TEST(WarpLanes, PicturesAtTheLimitOfTheirLanesAreLaidAsTheTestOfEachPixelDoes) {
 }
 
 TEST(Fill, LaysItsColourOverEachPixelOfTheBoxAsTheTestOfEachPixelDoesAndNothingElse) {
-    constexpr int kStride = 13;
+    constexpr int kStride = 21;
     constexpr int kRows = 3;
     std::vector<std::uint32_t> screen(static_cast<std::size_t>(kStride) * (kRows + 1));
     for (std::size_t index = 0; index < screen.size(); ++index)
@@ -226,18 +265,49 @@ TEST(Fill, LaysItsColourOverEachPixelOfTheBoxAsTheTestOfEachPixelDoesAndNothingE
     for (const Color& color : colors) {
         const std::uint32_t over = premultiplied(std::uint32_t{color.a} << 24 | std::uint32_t{color.r} << 16 |
                                                  std::uint32_t{color.g} << 8 | color.b);
-        // Widths on either side of the pixels taken four at a time.
-        for (int width = 0; width <= 9; ++width) {
-            std::vector<std::uint32_t> laid = screen;
-            fillOnto(color, width, kRows, laid.data() + 1, kStride);
-            for (std::size_t at = 0; at < screen.size(); ++at) {
-                const int x = static_cast<int>(at) % kStride - 1;
-                const bool inBox = x >= 0 && x < width && static_cast<int>(at) / kStride < kRows;
-                ASSERT_EQ(laid[at], inBox && color.a > 0 ? laidOnePixel(screen[at], over, {kWhite}) : screen[at])
-                    << "width " << width << ", alpha " << int(color.a) << ", pixel " << at;
+        // Widths on either side of the pixels taken four and eight at a time, in the lanes of every width.
+        for (int width = 0; width <= 19; ++width)
+            for (const bool narrow : {false, true}) {
+                wide::use(!narrow);
+                std::vector<std::uint32_t> laid = screen;
+                fillOnto(color, width, kRows, laid.data() + 1, kStride);
+                for (std::size_t at = 0; at < screen.size(); ++at) {
+                    const int x = static_cast<int>(at) % kStride - 1;
+                    const bool inBox = x >= 0 && x < width && static_cast<int>(at) / kStride < kRows;
+                    ASSERT_EQ(laid[at], inBox && color.a > 0 ? laidOnePixel(screen[at], over, {kWhite}) : screen[at])
+                        << "width " << width << ", alpha " << int(color.a) << ", pixel " << at
+                        << (narrow ? ", narrow lanes" : "");
+                }
             }
-        }
     }
+    wide::use(true);
+}
+
+TEST(Lay, InTheLanesOfEveryWidthAPictureAsLargeAsItIsLaysEachPixelAsTheTestOfEachPixelDoesAndNothingElse) {
+    const Bitmap picture = withRuns(75, 6);
+    // Rows short of a pixel taken at once, and long ones starting anywhere: the last pixels are laid one at a time.
+    const PixelRect froms[] = {{1, 1, 3, 4}, {0, 0, 75, 6}, {5, 2, 62, 3}, {19, 1, 9, 2}};
+    constexpr int kStride = 80;
+    const std::vector<std::uint32_t> screen = madeUpScreen(std::size_t{kStride} * 7);
+    for (const bool narrow : {false, true}) {
+        wide::use(!narrow);
+        for (const PixelRect& from : froms)
+            for (const Paint& paint : kPaints) {
+                std::vector<std::uint32_t> laid = screen;
+                layOnto(picture, false, from, paint, laid.data() + kStride + 2, kStride);
+                for (std::size_t at = 0; at < screen.size(); ++at) {
+                    const int x = static_cast<int>(at % kStride) - 2;
+                    const int y = static_cast<int>(at / kStride) - 1;
+                    const bool inside = x >= 0 && x < from.width && y >= 0 && y < from.height;
+                    ASSERT_EQ(laid[at], inside ? laidOnePixel(screen[at], picture.row(from.y + y)[from.x + x], paint)
+                                               : screen[at])
+                        << (narrow ? "narrow" : "widest") << " lanes, " << from.width << " x " << from.height
+                        << " from (" << from.x << ", " << from.y << "), paint " << int(paint.color.r) << " "
+                        << int(paint.color.a) << ", pixel (" << x << ", " << y << ")";
+                }
+            }
+    }
+    wide::use(true);
 }
 
 TEST(WarpSpan, ShowsThePictureWhereItLandsAndNothingElse) {

@@ -1,6 +1,7 @@
 #include "engine/render/Lay.h"
 
 #include "engine/render/Laying.h"
+#include "engine/render/WideLaying.h"
 
 #include <algorithm>
 #include <cstring>
@@ -8,25 +9,17 @@
 namespace vork {
 namespace {
 
-/// One row of `width` pixels, four at a time where the processor can: four clear ones are passed over, and four
-/// opaque ones, drawn as they are, are copied.
+/// One row of `width` pixels, eight or four at a time where the processor can: clear ones are passed over.
 template <class Lay>
-void layRow(const Pixel* source, std::uint32_t* target, int width, const Lay& lay, bool mayCopy) {
-    int x = 0;
+void layRow(const Pixel* source, std::uint32_t* target, int width, const Lay& lay) {
+    int x = wide::layRow(source, target, width, lay);
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
-    const __m128i opaque = _mm_set1_epi32(static_cast<int>(kAlpha));
     for (; x + 3 < width; x += 4) {
         const __m128i over = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + x));
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(over, zero)) == 0xFFFF)
             continue;
-        auto* four = reinterpret_cast<__m128i*>(target + x);
-        const __m128i under = _mm_loadu_si128(four);
-        if (mayCopy && _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(over, opaque), opaque)) == 0xFFFF) {
-            _mm_storeu_si128(four, laying::withTopOf(under, over));
-            continue;
-        }
-        _mm_storeu_si128(four, laying::four(lay, under, laying::widened(over), _mm_unpackhi_epi8(over, zero)));
+        laying::fourOnto(target + x, over, laying::widened(over), _mm_unpackhi_epi8(over, zero), lay);
     }
 #endif
     for (; x < width; ++x)
@@ -34,10 +27,10 @@ void layRow(const Pixel* source, std::uint32_t* target, int width, const Lay& la
             target[x] = lay.one(target[x], source[x]);
 }
 
-/// One row of `width` pixels under a premultiplied colour, as `layRow` lays a row of it, four at a time where the
-/// processor can: what is the same for every pixel is worked out once.
+/// One row of `width` pixels under a premultiplied colour, as `layRow` lays a row of it, eight or four at a time where
+/// the processor can: what is the same for every pixel is worked out once.
 void fillRow(Pixel pixel, std::uint32_t* target, int width) {
-    int x = 0;
+    int x = wide::fillRow(pixel, target, width);
 #if defined(__SSE2__)
     const __m128i over = laying::widened(_mm_set1_epi32(static_cast<int>(pixel)));
     const __m128i left = _mm_set1_epi16(static_cast<short>(255 - (pixel >> 24)));
@@ -68,11 +61,9 @@ void layOnto(const Bitmap& picture, bool opaque, const PixelRect& from, const Pa
         return;
     }
     laying::byPaint(paint, [&](const auto& lay) {
-        // An opaque pixel laid over as it is leaves only itself.
-        const bool mayCopy = paint.blend == Blend::Normal && paint.color == kWhite;
         for (int y = 0; y < from.height; ++y)
             layRow(picture.row(from.y + y) + from.x, target + static_cast<std::ptrdiff_t>(y) * targetStride, from.width,
-                   lay, mayCopy);
+                   lay);
     });
 }
 

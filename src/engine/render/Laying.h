@@ -82,10 +82,14 @@ public:
     __m128i ofTwo(__m128i lanes) const {
         if (plain)
             return lanes;
-        const auto factors = _mm_setr_epi16(
-            static_cast<short>(blue), static_cast<short>(green), static_cast<short>(red), static_cast<short>(alpha),
-            static_cast<short>(blue), static_cast<short>(green), static_cast<short>(red), static_cast<short>(alpha));
-        return lanesBy255(_mm_mullo_epi16(lanes, factors));
+        return lanesBy255(_mm_mullo_epi16(lanes, factorsOfTwo()));
+    }
+
+    /// What `ofTwo` multiplies each lane by, blue to alpha for each of two pixels.
+    __m128i factorsOfTwo() const {
+        return _mm_setr_epi16(static_cast<short>(blue), static_cast<short>(green), static_cast<short>(red),
+                              static_cast<short>(alpha), static_cast<short>(blue), static_cast<short>(green),
+                              static_cast<short>(red), static_cast<short>(alpha));
     }
 #endif
 
@@ -165,6 +169,22 @@ template <class Lay>
     } else {
         return _mm_unpacklo_epi64(lay.two(under, low), lay.two(_mm_srli_si128(under, 8), high));
     }
+}
+
+/// Four premultiplied pixels, `packed` as the screen holds them and widened into `low` and `high` as `four` takes
+/// them, laid onto the screen at `at`. Laid over as they are, opaque pixels leave nothing of the screen's but its top
+/// bytes, and are only copied: most of a panel, a pulsing button or a breathing cloud.
+template <class Lay>
+[[gnu::always_inline]] inline void fourOnto(std::uint32_t* at, __m128i packed, __m128i low, __m128i high,
+                                            const Lay& lay) {
+    auto* pixels = reinterpret_cast<__m128i*>(at);
+    const __m128i under = _mm_loadu_si128(pixels);
+    if constexpr (std::is_same_v<Lay, Over>) {
+        constexpr int kAlphaBytes = 0x8888;
+        if ((_mm_movemask_epi8(_mm_cmpeq_epi8(packed, _mm_set1_epi8(-1))) & kAlphaBytes) == kAlphaBytes)
+            return _mm_storeu_si128(pixels, withTopOf(under, packed));
+    }
+    _mm_storeu_si128(pixels, four(lay, under, low, high));
 }
 #endif
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/Laying.h"
 #include "engine/render/PixelMath.h"
+#include "engine/render/WideLaying.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -411,50 +412,64 @@ void warpOneAtATime(const Bitmap& source, const Walk& walk, const PixelRect& par
 
 #if defined(__SSE2__)
 /// Where the columns of a row sample an upright picture, which they do alike on every row: the first of the two
-/// pixels that each mixes, and for each two columns the shares of their left and right pixels, as `twoSamples` has
-/// them.
+/// pixels that each mixes across and its share of the second, as `twoSamples` has them; and the last two rows of the
+/// picture mixed so. Each row of the screen mixes two rows of the picture, and the next row of the screen mostly one
+/// of the same two, which is kept.
 class Columns {
 public:
-    /// Two samples' channels in 16-bit lanes.
-    struct Lanes {
-        __m128i lanes;
-    };
-
-    void layOut(const Walk& walk, Span span, std::int64_t u) {
-        offsets.clear();
-        shares.clear();
-        for (int x = span.begin; x < span.end; ++x, u += walk.stepU) {
-            offsets.push_back(static_cast<std::int32_t>(u >> 16));
-            if ((x - span.begin) % 2 == 1) {
-                const __m128i right =
-                    _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>((u - walk.stepU) >> 8 & 0xFF)),
-                                       _mm_set1_epi16(static_cast<short>(u >> 8 & 0xFF)));
-                shares.push_back({_mm_sub_epi16(_mm_set1_epi16(256), right), right});
+    void layOut(const Walk& walk, Span span, std::int64_t u, int width) {
+        const auto count = static_cast<std::size_t>(span.end - span.begin);
+        offsets.resize(count);
+        shares.resize(count);
+        for (std::size_t column = 0; column < count; ++column, u += walk.stepU) {
+            offsets[column] = static_cast<std::int32_t>(u >> 16);
+            shares[column] = static_cast<unsigned>(u >> 8 & 0xFF);
+        }
+        const auto twoShares = [this](std::size_t first) {
+            return _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(shares[first])),
+                                      _mm_set1_epi16(static_cast<short>(shares[first + 1])));
+        };
+        fours.clear();
+        if (wide::inUse())
+            for (std::size_t first = 0; first + 3 < count && fitsFour(first, width); first += 4) {
+                fours.starts.push_back(offsets[first]);
+                fours.picks.push_back({picksOf(first)});
+                fours.sharesLow.push_back({twoShares(first)});
+                fours.sharesHigh.push_back({twoShares(first + 2)});
             }
+        // Two at a time past the columns that the wide lanes mix, two fours at a time.
+        pairs.resize(count / 2);
+        for (std::size_t pair = fours.starts.size() / 2 * 4; pair < pairs.size(); ++pair) {
+            const __m128i right = twoShares(2 * pair);
+            pairs[pair] = {_mm_sub_epi16(_mm_set1_epi16(256), right), right};
         }
         for (Row& row : rows)
             row.index = -1;
     }
 
-    /// A row of the picture mixed across for every two columns, the first half of `bitmap.row(index)`'s samples
-    /// that `twoSamples` would mix. Each row of the screen mixes two rows of the picture, and the next row of the
-    /// screen mostly one of the same two, which is kept: `keep` is the other row that the caller needs.
-    const std::vector<Lanes>& across(const Sampler& sampler, int index, int keep) {
+    /// Row `index` of the picture mixed across, a premultiplied pixel for each column: a channel mixed of two is at
+    /// most 255, so it is kept in a byte. `keep` is the other row that the caller needs.
+    const Pixel* across(const Sampler& sampler, int index, int keep) {
         for (const Row& row : rows)
             if (row.index == index)
-                return row.mixed;
+                return row.mixed.data();
         Row& row = rows[rows[0].index == keep ? 1 : 0];
         row.index = index;
-        row.mixed.resize(shares.size());
+        row.mixed.resize(offsets.size());
         const Pixel* pixels = sampler.pixels + index * sampler.width;
-        const auto load = [](const Pixel* at) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)); };
-        for (std::size_t pair = 0; pair < shares.size(); ++pair) {
-            const __m128i both = laying::widened(load(pixels + offsets[2 * pair]));
-            const __m128i bothNext = laying::widened(load(pixels + offsets[2 * pair + 1]));
-            row.mixed[pair].lanes = mixed(_mm_unpacklo_epi64(both, bothNext), shares[pair].left,
-                                          _mm_unpackhi_epi64(both, bothNext), shares[pair].right);
+        for (auto pair = static_cast<std::size_t>(wide::mixAcross(pixels, fours, row.mixed.data()) / 2);
+             pair < pairs.size(); ++pair) {
+            const __m128i both = laying::widened(twoPixels(pixels + offsets[2 * pair]));
+            const __m128i bothNext = laying::widened(twoPixels(pixels + offsets[2 * pair + 1]));
+            const __m128i two = mixed(_mm_unpacklo_epi64(both, bothNext), pairs[pair].left,
+                                      _mm_unpackhi_epi64(both, bothNext), pairs[pair].right);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(row.mixed.data() + 2 * pair), _mm_packus_epi16(two, two));
         }
-        return row.mixed;
+        if (offsets.size() % 2 == 1) {
+            const Pixel* last = pixels + offsets.back();
+            row.mixed.back() = blend(last[0], last[1], shares.back());
+        }
+        return row.mixed.data();
     }
 
     /// (a * weightA + b * weightB) / 256, rounded, in each 16-bit lane.
@@ -464,17 +479,39 @@ public:
                               8);
     }
 
-    struct Shares {
+private:
+    /// Whether the four columns from `first` on take their pixels within four of the first one's, in order, and the
+    /// pixel after the last of those four lies within the row of `width` pixels.
+    bool fitsFour(std::size_t first, int width) const {
+        const std::int32_t start = offsets[first];
+        const auto near = [&](std::size_t column) { return offsets[column] >= start && offsets[column] - start <= 3; };
+        return near(first + 1) && near(first + 2) && near(first + 3) && start + 4 < width;
+    }
+
+    /// The bytes of the pixels that the four columns from `first` on take, counted from the first one's.
+    __m128i picksOf(std::size_t first) const {
+        const auto pick = [&](std::size_t column) {
+            const auto pixel = static_cast<std::uint32_t>(offsets[first + column] - offsets[first]);
+            return static_cast<int>(4 * pixel * 0x01010101u + 0x03020100u);
+        };
+        return _mm_setr_epi32(pick(0), pick(1), pick(2), pick(3));
+    }
+
+    /// The shares of the left and right pixels of two columns, the first's in the four low lanes.
+    struct Pair {
         __m128i left;
         __m128i right;
     };
     struct Row {
         int index = -1;
-        std::vector<Lanes> mixed;
+        std::vector<Pixel> mixed;
     };
 
     std::vector<std::int32_t> offsets;
-    std::vector<Shares> shares;
+    std::vector<unsigned> shares;
+    std::vector<Pair> pairs;
+    /// The same columns, four at a time, where the processor has the lanes to mix them so.
+    wide::FourColumns fours;
     Row rows[2];
 };
 
@@ -491,19 +528,8 @@ template <class Lay>
 /// screen at `at`, unless all are clear. A clear pixel laid leaves the screen's as it was, so they go together.
 template <class Lay>
 [[gnu::always_inline]] inline void layFour(std::uint32_t* at, __m128i low, __m128i high, const Lay& lay) {
-    if (allClear(_mm_or_si128(low, high)))
-        return;
-    auto* pixels = reinterpret_cast<__m128i*>(at);
-    const __m128i under = _mm_loadu_si128(pixels);
-    if constexpr (std::is_same_v<Lay, laying::Over>) {
-        // Laid over as they are, opaque pixels leave nothing of the screen's but their top bytes: most of a pulsing
-        // button or a breathing cloud.
-        const __m128i four = _mm_packus_epi16(low, high);
-        constexpr int kAlphaBytes = 0x8888;
-        if ((_mm_movemask_epi8(_mm_cmpeq_epi8(four, _mm_set1_epi8(-1))) & kAlphaBytes) == kAlphaBytes)
-            return _mm_storeu_si128(pixels, laying::withTopOf(under, four));
-    }
-    _mm_storeu_si128(pixels, laying::four(lay, under, low, high));
+    if (!allClear(_mm_or_si128(low, high)))
+        laying::fourOnto(at, _mm_packus_epi16(low, high), low, high, lay);
 }
 
 /// Whether each column of the screen samples the picture one whole column on from the last, as where a picture keeps
@@ -512,88 +538,58 @@ bool columnsLineUp(const Walk& walk) {
     return walk.stepU == std::int64_t{1} << 16;
 }
 
-/// One row of `warpUprightBy` where the columns line up, four pixels at a time, to the same bits as the mix across and
-/// then down. `kBetween` where the columns fall between those of the picture, so that each mixes two of them across;
-/// otherwise it takes one, and mixes only the pixels above and below.
-template <bool kBetween, class Lay>
-void layRowLinedUp(const Sampler& sampler, Span span, std::int64_t u, std::int64_t v, std::uint32_t* line,
-                   const Lay& lay) {
-    const Pixel* upper = sampler.pixels + (v >> 16) * sampler.width + (u >> 16) - span.begin;
-    const Pixel* lower = upper + sampler.width;
-    const auto weights = [](std::int64_t at) {
-        const __m128i second = _mm_set1_epi16(static_cast<short>(at >> 8 & 0xFF));
-        return std::pair{_mm_sub_epi16(_mm_set1_epi16(256), second), second};
-    };
-    const auto [left, right] = weights(u);
-    const auto [up, down] = weights(v);
+/// `count` premultiplied pixels of a row of the screen from two rows of samples mixed across, `share` of each lower
+/// one with the rest of the upper one (the mix down of `bilinear`), laid onto the screen at `line`: eight at a time
+/// where the processor has the lanes, then four, then one.
+template <class Lay>
+void layMixedDown(const Pixel* upper, const Pixel* lower, unsigned share, std::uint32_t* line, int count,
+                  const Lay& lay) {
+    int x = wide::layMixedDown(upper, lower, share, line, count, lay);
+    const __m128i down = _mm_set1_epi16(static_cast<short>(share));
+    const __m128i up = _mm_sub_epi16(_mm_set1_epi16(256), down);
     const __m128i zero = _mm_setzero_si128();
-    // Four pixels of a row of the picture, or the four mixed across with the next ones, in 16-bit lanes.
-    const auto four = [&](const Pixel* at, __m128i& low, __m128i& high) {
-        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-        low = _mm_unpacklo_epi8(pixels, zero);
-        high = _mm_unpackhi_epi8(pixels, zero);
-        if constexpr (kBetween) {
-            const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 1));
-            low = Columns::mixed(low, left, _mm_unpacklo_epi8(next, zero), right);
-            high = Columns::mixed(high, left, _mm_unpackhi_epi8(next, zero), right);
-        }
-        return _mm_or_si128(low, high);
-    };
-    int x = span.begin;
-    for (; x + 3 < span.end; x += 4) {
-        __m128i topLow, topHigh, bottomLow, bottomHigh;
-        const __m128i any = _mm_or_si128(four(upper + x, topLow, topHigh), four(lower + x, bottomLow, bottomHigh));
-        // Most of a picture's clear stretch is clear above and below, and needs no mixing down.
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, zero)) == 0xFFFF)
+    for (; x + 3 < count; x += 4) {
+        const __m128i top = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + x));
+        const __m128i bottom = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + x));
+        // Most of a picture's clear stretch is clear above and below, and needs no mixing.
+        if (allClear(_mm_or_si128(top, bottom)))
             continue;
-        layFour(line + x, Columns::mixed(topLow, up, bottomLow, down), Columns::mixed(topHigh, up, bottomHigh, down),
-                lay);
+        layFour(line + x, Columns::mixed(_mm_unpacklo_epi8(top, zero), up, _mm_unpacklo_epi8(bottom, zero), down),
+                Columns::mixed(_mm_unpackhi_epi8(top, zero), up, _mm_unpackhi_epi8(bottom, zero), down), lay);
     }
-    for (; x < span.end; ++x)
-        if (const Pixel over = sampler.premultipliedAt(u + (std::int64_t{x - span.begin} << 16), v); over != 0)
+    for (; x < count; ++x)
+        if (const Pixel over = blend(upper[x], lower[x], share); over != 0)
             line[x] = lay.one(line[x], over);
 }
 
-/// `warpOntoBy` for a picture that stands upright, however stretched: the columns are worked out once for all rows,
-/// and each row of the picture is mixed across once for the rows of the screen that sample it. Kept out of line, so
-/// that the loop over a turned picture's rows stays within `warpOntoBy`.
+/// `warpOntoBy` for a picture that stands upright, however stretched: every row samples it in the same columns, and
+/// each row of the picture is mixed across once for the rows of the screen that mix it down. Where each column takes
+/// one whole column of the picture, as where it only stretches up and down, its rows are mixed down as they are. Kept
+/// out of line, so that the loop over a turned picture's rows stays within `warpOntoBy`.
 template <class Lay>
 [[gnu::noinline]] void warpUprightBy(const Bitmap& source, const Walk& walk, const PixelRect& part,
                                      std::uint32_t* target, int targetStride, const Lay& lay) {
     // Kept from one picture to the next, so that drawing one costs no allocation.
     thread_local Columns columns;
     const Sampler sampler(source);
-    std::optional<Span> laidOut;
+    std::optional<bool> wholeColumns;
     eachRow(walk, part, [&](int y, Span span, std::int64_t u, std::int64_t v) {
         if (span.begin >= span.end)
             return;
-        if (columnsLineUp(walk)) {
-            std::uint32_t* line = target + static_cast<std::ptrdiff_t>(y) * targetStride;
-            return (u >> 8 & 0xFF) == 0 ? layRowLinedUp<false>(sampler, span, u, v, line, lay)
-                                        : layRowLinedUp<true>(sampler, span, u, v, line, lay);
+        if (!wholeColumns) {
+            wholeColumns = columnsLineUp(walk) && (u >> 8 & 0xFF) == 0;
+            if (!*wholeColumns)
+                columns.layOut(walk, span, u, source.width);
         }
-        if (!laidOut) {
-            columns.layOut(walk, span, u);
-            laidOut = span;
-        }
-        std::uint32_t* line = target + static_cast<std::ptrdiff_t>(y) * targetStride;
         const auto upper = static_cast<int>(v >> 16);
-        const std::vector<Columns::Lanes>& top = columns.across(sampler, upper, upper + 1);
-        const std::vector<Columns::Lanes>& bottom = columns.across(sampler, upper + 1, upper);
-        const __m128i down = _mm_set1_epi16(static_cast<short>(v >> 8 & 0xFF));
-        const __m128i up = _mm_sub_epi16(_mm_set1_epi16(256), down);
-        const auto mixedDown = [&](std::size_t pair) {
-            return Columns::mixed(top[pair].lanes, up, bottom[pair].lanes, down);
-        };
-        int x = span.begin;
-        std::size_t pair = 0;
-        for (; x + 3 < span.end; x += 4, pair += 2)
-            layFour(line + x, mixedDown(pair), mixedDown(pair + 1), lay);
-        for (; x + 1 < span.end; x += 2, ++pair)
-            layTwo(line + x, mixedDown(pair), lay);
-        if (x < span.end)
-            if (const Pixel over = sampler.premultipliedAt(u + (x - span.begin) * walk.stepU, v); over != 0)
-                line[x] = lay.one(line[x], over);
+        const Pixel* top = sampler.pixels + upper * sampler.width + (u >> 16);
+        const Pixel* bottom = top + sampler.width;
+        if (!*wholeColumns) {
+            top = columns.across(sampler, upper, upper + 1);
+            bottom = columns.across(sampler, upper + 1, upper);
+        }
+        layMixedDown(top, bottom, static_cast<unsigned>(v >> 8 & 0xFF),
+                     target + static_cast<std::ptrdiff_t>(y) * targetStride + span.begin, span.end - span.begin, lay);
     });
 }
 #endif
@@ -710,8 +706,7 @@ void warpPart(const Bitmap& source, const Transform& screenToSource, const Pixel
 
 WarpLanes widestWarpLanes() {
 #if defined(__SSE2__)
-    static const WarpLanes widest = __builtin_cpu_supports("avx2") ? WarpLanes::Avx2 : WarpLanes::Sse2;
-    return widest;
+    return wide::available() ? WarpLanes::Avx2 : WarpLanes::Sse2;
 #else
     return WarpLanes::One;
 #endif
@@ -719,7 +714,8 @@ WarpLanes widestWarpLanes() {
 
 void warpOnto(const Bitmap& source, const Transform& screenToSource, const PixelRect& area, const PixelRect& part,
               const Paint& paint, std::uint32_t* target, int targetStride) {
-    warpOnto(source, screenToSource, area, part, paint, target, targetStride, widestWarpLanes());
+    const WarpLanes lanes = wide::inUse() ? widestWarpLanes() : std::min(widestWarpLanes(), WarpLanes::Sse2);
+    warpOnto(source, screenToSource, area, part, paint, target, targetStride, lanes);
 }
 
 void warpOnto(const Bitmap& source, const Transform& screenToSource, const PixelRect& area, const PixelRect& part,
