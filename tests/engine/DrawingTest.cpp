@@ -8,7 +8,6 @@
 #include "engine/ui/Text.h"
 
 #include <fmt/core.h>
-#include <functional>
 
 namespace vork::test {
 namespace {
@@ -651,16 +650,15 @@ TEST_F(Drawing, AStillBackgroundBeneathAMovingPieceIsCopiedOnceKeptYetEveryFrame
 }
 
 /// A picture that counts how often a frame gathers it.
-template <class Picture = Sprite>
-class Tallied : public Picture {
+class Tallied : public Sprite {
 public:
-    using Picture::Picture;
+    using Sprite::Sprite;
     mutable int gathered = 0;
 
 protected:
     void collect(DrawList& list, const Transform& toWorld, int opacity) const override {
         ++gathered;
-        Picture::collect(list, toWorld, opacity);
+        Sprite::collect(list, toWorld, opacity);
     }
 };
 
@@ -671,7 +669,7 @@ TEST_F(Drawing, WhatAnOpaquePictureOverTheWholeViewHidesIsNotGatheredYetEveryFra
     // A level: ground, a piece that moves to and fro for ever, and a picture that is raised now and then.
     auto* level = scene->add<Node>();
     addAt(*level, "red.png", {240, 400})->setScale(12);
-    auto* piece = addAt<Tallied<>>(*level, "blue.png", {200, 400});
+    auto* piece = addAt<Tallied>(*level, "blue.png", {200, 400});
     piece->runAction(act::forever(act::sequence({act::moveBy(1, {80, 40}), act::moveBy(1, {-80, -40})})));
     Sprite* raised = addAt(*level, "blue.png", {300, 300});
     raised->setVisible(false);
@@ -730,70 +728,6 @@ TEST_F(Drawing, WhatAnOpaquePictureOverTheWholeViewHidesIsNotGatheredYetEveryFra
     sky->removeFromParent();
     EXPECT_EQ(runFor("the sky gone", 10), 10);
     EXPECT_EQ(differing, 0) << "the first at " << first;
-}
-
-TEST_F(Drawing, WhatLiesFarOffTheScreenIsNotWalkedYetEachChangeThatBringsItInShowsIt) {
-    // A long map: a row every 200 units up from the bottom, each a plain node that holds a picture, the first four of
-    // them on the screen. The ninth row also holds a picture placed on the screen, hidden.
-    struct Map {
-        Node* map;
-        std::vector<Node*> rows;
-        std::vector<Tallied<ui::ImageView>*> pictures;
-        Node* hidden;
-    };
-    const auto makeMap = [this] {
-        Map made{scene->add<Node>(), {}, {}, nullptr};
-        for (int row = 0; row < 12; ++row) {
-            made.rows.push_back(made.map->add<Node>());
-            made.rows.back()->setPosition(240, 100.0f + 200 * row);
-            made.pictures.push_back(made.rows.back()->add<Tallied<ui::ImageView>>("red.png"));
-        }
-        made.hidden = addAt<ui::ImageView>(*made.rows[8], "red.png", {-140, -1300});
-        made.hidden->setVisible(false);
-        return made;
-    };
-    const auto walkedFarOff = [](const Map& map) {
-        int walked = 0;
-        for (std::size_t row = 5; row < map.pictures.size(); ++row)
-            walked += std::exchange(map.pictures[row]->gathered, 0);
-        return walked;
-    };
-    struct Case {
-        const char* change;
-        std::function<void(Map&)> make;
-        Vec2 shown;
-    };
-    const std::vector<Case> cases{
-        {"the map scrolled", [](Map& at) { at.map->setPosition(-200, -1000); }, {50, 110}},
-        {"a row moved", [](Map& at) { at.rows[6]->setPosition(140, 300); }, {150, 310}},
-        {"a picture moved in its row", [](Map& at) { at.pictures[7]->setPosition(100, -1100); }, {350, 410}},
-        {"a picture stretched", [](Map& at) { at.pictures[4]->setScale(3, 12); }, {290, 750}},
-        {"a picture turned about its row",
-         [](Map& at) {
-             at.pictures[9]->setPosition(0, 1500);
-             at.rows[9]->setRotation(180);
-         },
-         {250, 410}},
-        {"a hidden picture shown", [](Map& at) { at.hidden->setVisible(true); }, {110, 410}},
-        {"a picture added",
-         [this](Map& at) {
-             addAt<ui::ImageView>(*at.rows[10], "red.png", {-200, -1700});
-         },
-         {50, 410}},
-    };
-    for (const Case& each : cases) {
-        Map map = makeMap();
-        colorAt(0, 0);
-        EXPECT_EQ(colorAt(each.shown.x, each.shown.y), "000") << each.change;
-        walkedFarOff(map);
-        step(3);
-        colorAt(0, 0);
-        EXPECT_EQ(walkedFarOff(map), 0) << "before " << each.change;
-        each.make(map);
-        step();
-        EXPECT_EQ(colorAt(each.shown.x, each.shown.y), "f00") << each.change;
-        map.map->removeFromParent();
-    }
 }
 
 TEST_F(Drawing, TheShowcaseDrawsEachOfItsParts) {

@@ -51,12 +51,6 @@ struct Rect {
     constexpr bool intersects(const Rect& r) const {
         return r.x <= right() && x <= r.right() && r.y <= top() && y <= r.top();
     }
-    /// The smallest rectangle that holds both.
-    constexpr Rect united(const Rect& r) const {
-        const float left = std::min(x, r.x);
-        const float bottom = std::min(y, r.y);
-        return {left, bottom, std::max(right(), r.right()) - left, std::max(top(), r.top()) - bottom};
-    }
     constexpr bool operator==(const Rect&) const = default;
 };
 

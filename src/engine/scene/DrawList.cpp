@@ -20,21 +20,6 @@ bool raisedAbove(const Node& node, float z) {
     return std::ranges::any_of(node.children(), [z](const Ref<Node>& child) { return raisedAbove(*child, z); });
 }
 
-/// Beyond the clips and the screen, in the world's units: a drawing that falls short of them by less may still touch
-/// a pixel at their edge.
-constexpr float kNear = 2;
-
-Rect common(const Rect& a, const Rect& b) {
-    const float left = std::max(a.x, b.x);
-    const float bottom = std::max(a.y, b.y);
-    return {left, bottom, std::max(std::min(a.right(), b.right()) - left, 0.0f),
-            std::max(std::min(a.top(), b.top()) - bottom, 0.0f)};
-}
-
-Rect grown(const Rect& rect) {
-    return {rect.x - kNear, rect.y - kNear, rect.width + 2 * kNear, rect.height + 2 * kNear};
-}
-
 } // namespace
 
 void DrawList::visit(const Node& node, const Transform& parentToWorld, int inheritedOpacity) {
@@ -49,11 +34,7 @@ void DrawList::visit(const Node& node, const Transform& parentToWorld, int inher
             return;
         }
     }
-    const Transform toWorld = parentToWorld * node.toParent();
-    // Nothing below it shows: most of a long list or map lies off the screen, and need not be walked at all.
-    if (const Rect* area = node.drawnBelow(); area && !grown(toWorld.apply(*area)).intersects(reaches.back()))
-        return;
-    node.collect(*this, toWorld, node.opacity() * inheritedOpacity / 255);
+    node.collect(*this, parentToWorld * node.toParent(), node.opacity() * inheritedOpacity / 255);
 }
 
 void DrawList::gather(const Node& root, const Rect& shown) {
@@ -70,6 +51,25 @@ void DrawList::gather(const Node& root, const Rect& shown) {
         visit(root, {});
     }
 }
+
+namespace {
+
+/// Beyond the clips and the screen, in the world's units: a drawing that falls short of them by less may still touch
+/// a pixel at their edge.
+constexpr float kNear = 2;
+
+Rect common(const Rect& a, const Rect& b) {
+    const float left = std::max(a.x, b.x);
+    const float bottom = std::max(a.y, b.y);
+    return {left, bottom, std::max(std::min(a.right(), b.right()) - left, 0.0f),
+            std::max(std::min(a.top(), b.top()) - bottom, 0.0f)};
+}
+
+Rect grown(const Rect& rect) {
+    return {rect.x - kNear, rect.y - kNear, rect.width + 2 * kNear, rect.height + 2 * kNear};
+}
+
+} // namespace
 
 void DrawList::add(const Node& node, const Transform& toWorld, int opacity) {
     if (passingOver) {

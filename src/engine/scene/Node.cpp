@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <fmt/core.h>
-#include <typeinfo>
 
 namespace vork {
 namespace {
@@ -74,7 +73,6 @@ void Node::addChild(Node* child, int z, int tag) {
     child->localOrder = z;
     child->nodeTag = tag;
     insertChild(child);
-    forgetDrawnBelow();
     if (!running)
         return;
     child->enter();
@@ -99,7 +97,6 @@ void Node::removeFromParent(bool withCleanUp) {
         return; // A hook has moved or removed it already.
     std::erase(former->childNodes, this);
     parentNode = nullptr;
-    former->forgetDrawnBelow();
 }
 
 void Node::removeAllChildren() {
@@ -152,23 +149,13 @@ bool Node::isShown() const {
     return visible && (!parentNode || parentNode->isShown());
 }
 
-void Node::setVisible(bool shown) {
-    if (std::exchange(visible, shown) == shown)
-        return;
-    // An ancestor may have worked out where it draws while this one was hidden, without it: all of them forget.
-    for (Node* node = this; node; node = node->parentNode)
-        node->below = Below::Unknown;
-}
-
 void Node::setOpacity(int opacity) {
     alpha = std::clamp(opacity, 0, 255);
 }
 
 void Node::setSize(Size size) {
-    if (std::exchange(contentSize, size) == size)
-        return;
-    forgetDrawnBelow();
-    onSizeChanged();
+    if (std::exchange(contentSize, size) != size)
+        onSizeChanged();
 }
 
 Transform Node::toParent() const {
@@ -267,28 +254,6 @@ void Node::cleanUp() {
     forEachChild(*this, [](Node& child) { child.cleanUp(); });
     onCleanup();
     stopActionsAndTimers();
-}
-
-const Rect* Node::drawnBelow() const {
-    if (below != Below::Unknown)
-        return below == Below::Within ? &belowArea : nullptr;
-    const std::optional<Rect> own = drawnArea();
-    // A plain node draws nothing of its own; any other that does not say where it draws may draw anywhere.
-    below = own || typeid(*this) == typeid(Node) ? Below::Within : Below::Anywhere;
-    std::optional<Rect> area = own;
-    for (auto child = childNodes.begin(); below == Below::Within && child != childNodes.end(); ++child) {
-        if (!(*child)->visible)
-            continue;
-        if (const Rect* inner = (*child)->drawnBelow()) {
-            const Rect placed = (*child)->toParent().apply(*inner);
-            area = area ? area->united(placed) : placed;
-        } else {
-            below = Below::Anywhere;
-        }
-    }
-    // Where nothing below draws, the node's place stands for it.
-    belowArea = area.value_or(Rect{});
-    return below == Below::Within ? &belowArea : nullptr;
 }
 
 void Node::collect(DrawList& list, const Transform& toWorld, int opacity) const {

@@ -4,7 +4,6 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -81,48 +80,24 @@ public:
     // Geometry
 
     Vec2 position() const { return place; }
-    void setPosition(Vec2 position) {
-        place = position;
-        forgetDrawnBelow();
-    }
-    void setPosition(float x, float y) {
-        place = {x, y};
-        forgetDrawnBelow();
-    }
-    void setX(float x) {
-        place.x = x;
-        forgetDrawnBelow();
-    }
-    void setY(float y) {
-        place.y = y;
-        forgetDrawnBelow();
-    }
+    void setPosition(Vec2 position) { place = position; }
+    void setPosition(float x, float y) { place = {x, y}; }
+    void setX(float x) { place.x = x; }
+    void setY(float y) { place.y = y; }
     /// The point of the content, in fractions of its size, that sits at the position and that it turns about.
     Vec2 anchor() const { return anchorPoint; }
-    void setAnchor(Vec2 anchor) {
-        anchorPoint = anchor;
-        forgetDrawnBelow();
-    }
+    void setAnchor(Vec2 anchor) { anchorPoint = anchor; }
     Size size() const { return contentSize; }
     void setSize(Size size);
     /// The content in the node's own coordinates.
     Rect bounds() const { return {0, 0, contentSize.width, contentSize.height}; }
     float scaleX() const { return stretch.x; }
     float scaleY() const { return stretch.y; }
-    void setScale(float scale) {
-        stretch = {scale, scale};
-        forgetDrawnBelow();
-    }
-    void setScale(float x, float y) {
-        stretch = {x, y};
-        forgetDrawnBelow();
-    }
+    void setScale(float scale) { stretch = {scale, scale}; }
+    void setScale(float x, float y) { stretch = {x, y}; }
     /// Clockwise degrees.
     float rotation() const { return angle; }
-    void setRotation(float degrees) {
-        angle = degrees;
-        forgetDrawnBelow();
-    }
+    void setRotation(float degrees) { angle = degrees; }
 
     Transform toParent() const;
     Transform toWorld() const;
@@ -138,7 +113,7 @@ public:
     // Looks
 
     bool isVisible() const { return visible; }
-    void setVisible(bool shown);
+    void setVisible(bool shown) { visible = shown; }
     /// Visible together with all its ancestors.
     bool isShown() const;
     int opacity() const { return alpha; }
@@ -194,15 +169,6 @@ protected:
     virtual std::optional<Rect> drawnArea() const { return std::nullopt; }
     /// Adds the node and its children to the frame.
     virtual void collect(DrawList& list, const Transform& toWorld, int opacity) const;
-    /// To be called by a node whose `drawnArea` changes other than with its size.
-    void forgetDrawnBelow() {
-        for (Node* node = this; node && node->below != Below::Unknown; node = node->parentNode)
-            node->below = Below::Unknown;
-    }
-    /// Where the node and the visible nodes below it draw, in its own coordinates; null where that is not known, as
-    /// when one of them draws and does not say where (`drawnArea`). Worked out when asked, and kept until one of them
-    /// moves, turns, changes size or shows, or a node is added below it or removed.
-    const Rect* drawnBelow() const;
 
 private:
     friend class ActionRunner;
@@ -224,10 +190,6 @@ private:
     bool visible = true;
     bool cascades = false;
     bool clips = false;
-    /// Whether `belowArea` holds what `drawnBelow` gives. While it does, so does it for every visible node below,
-    /// unless this one is `Anywhere`: a node that forgets it has each ancestor forget it, up to one that had.
-    enum class Below : std::uint8_t { Unknown, Within, Anywhere };
-    mutable Below below = Below::Unknown;
     int alpha = 255;
     Vec2 place;
     Vec2 anchorPoint;
@@ -237,7 +199,6 @@ private:
     int localOrder = 0;
     float globalOrder = 0;
     Color tint;
-    mutable Rect belowArea;
     std::vector<Ref<Node>> childNodes;
     Node* parentNode = nullptr;
     std::string nodeName;

@@ -73,10 +73,7 @@ void Text::layOut() {
     shown = content.empty() || look.font.empty() ? nullptr : textImage(content, look);
     const float padding = look.padding();
     setSize(shown ? Size{shown->size().width - 2 * padding, shown->size().height - 2 * padding} : look.area);
-    const Rect was =
-        std::exchange(laidOut, shown ? Rect{-padding, -padding, shown->size().width, shown->size().height} : Rect{});
-    if (laidOut != was)
-        forgetDrawnBelow();
+    laidOut = shown ? Rect{-padding, -padding, shown->size().width, shown->size().height} : Rect{};
 }
 
 void Text::draw(Canvas& canvas, const Transform& toWorld, int opacity) const {
