@@ -342,8 +342,8 @@ public:
         const __m256i down = wideShares(ofV);
         const __m256i left = _mm256_sub_epi16(whole, right);
         const __m256i up = _mm256_sub_epi16(whole, down);
-        mixed = wideMix(wideAcross(upperFirstThird, upperSecondFourth, left, right), up,
-                        wideAcross(lowerFirstThird, lowerSecondFourth, left, right), down);
+        mixed = wide::mixed(wideAcross(upperFirstThird, upperSecondFourth, left, right), up,
+                            wideAcross(lowerFirstThird, lowerSecondFourth, left, right), down);
         return true;
     }
 
@@ -355,14 +355,6 @@ private:
                                                 1, -128, 1, -128, 1, -128, 1, -128, 9, -128, 9, -128, 9, -128, 9, -128);
         return _mm256_shuffle_epi8(_mm256_cvtepu32_epi64(at), spread);
     }
-    /// (a * weightA + b * weightB) / 256, rounded, in each 16-bit lane.
-    [[gnu::target("avx2"), gnu::always_inline]] static inline __m256i wideMix(__m256i a, __m256i weightA, __m256i b,
-                                                                              __m256i weightB) {
-        return _mm256_srli_epi16(
-            _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(a, weightA), _mm256_mullo_epi16(b, weightB)),
-                             _mm256_set1_epi16(0x80)),
-            8);
-    }
     /// A row's pixels of the four samples mixed across, from the first and third samples' two pixels and the second
     /// and fourth's.
     [[gnu::target("avx2"), gnu::always_inline]] static inline __m256i
@@ -370,8 +362,8 @@ private:
         // Side by side in each half, the left pixels of its two samples, then their right ones.
         const __m256i widenedFirstThird = _mm256_cvtepu8_epi16(firstThird);
         const __m256i widenedSecondFourth = _mm256_cvtepu8_epi16(secondFourth);
-        return wideMix(_mm256_unpacklo_epi64(widenedFirstThird, widenedSecondFourth), left,
-                       _mm256_unpackhi_epi64(widenedFirstThird, widenedSecondFourth), right);
+        return wide::mixed(_mm256_unpacklo_epi64(widenedFirstThird, widenedSecondFourth), left,
+                           _mm256_unpackhi_epi64(widenedFirstThird, widenedSecondFourth), right);
     }
 
     /// Where each lane's sample's upper left pixel lies in the picture, counted from its first: each lane's column
@@ -612,13 +604,7 @@ template <class Lay>
     if ((static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi16(over, _mm256_set1_epi16(255)))) & kAlphaLanes) ==
         kAlphaLanes)
         return _mm_storeu_si128(pixels, laying::withTopOf(under, narrowedWide(over)));
-    const __m256i alphas = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(over, 0xFF), 0xFF);
-    const __m256i kept =
-        _mm256_mullo_epi16(_mm256_cvtepu8_epi16(under), _mm256_sub_epi16(_mm256_set1_epi16(255), alphas));
-    // Divided by 255 and rounded, as `laying::lanesBy255` does.
-    const __m256i rounded = _mm256_add_epi16(kept, _mm256_set1_epi16(0x80));
-    const __m256i shown = _mm256_srli_epi16(_mm256_add_epi16(rounded, _mm256_srli_epi16(rounded, 8)), 8);
-    _mm_storeu_si128(pixels, laying::withTopOf(under, narrowedWide(_mm256_add_epi16(shown, over))));
+    _mm_storeu_si128(pixels, laying::withTopOf(under, narrowedWide(wide::laidOver(_mm256_cvtepu8_epi16(under), over))));
 }
 
 /// The stretch of a row of a turned picture that `warpOntoBy` takes four pixels at a time, in AVX2's lanes; gives

@@ -9,6 +9,10 @@
 
 #include <vector>
 
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
+
 namespace vork::wide {
 
 /// Whether the processor has the wide lanes.
@@ -35,6 +39,35 @@ int layMixedDown(const Pixel* upper, const Pixel* lower, unsigned share, std::ui
                  const Lay& lay);
 
 #if defined(__SSE2__)
+// The steps that every eight-at-a-time laying and the warp's four-at-a-time one share, for functions that run only
+// where `inUse()` holds.
+
+/// Each lane, at most 255 * 255, divided by 255 and rounded, as `laying::lanesBy255` does.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i lanesBy255(__m256i lanes) {
+    const __m256i rounded = _mm256_add_epi16(lanes, _mm256_set1_epi16(0x80));
+    return _mm256_srli_epi16(_mm256_add_epi16(rounded, _mm256_srli_epi16(rounded, 8)), 8);
+}
+
+/// Premultiplied pixels in 16-bit lanes laid over the screen's, in the same lanes.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i laidOver(__m256i screen, __m256i over) {
+    const __m256i alphas = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(over, 0xFF), 0xFF);
+    const __m256i left = _mm256_sub_epi16(_mm256_set1_epi16(255), alphas);
+    return _mm256_add_epi16(lanesBy255(_mm256_mullo_epi16(screen, left)), over);
+}
+
+/// The colours of the pixels `laid` with the top bytes of those `under` them.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i withTopOf(__m256i under, __m256i laid) {
+    const __m256i top = _mm256_set1_epi32(static_cast<int>(kAlpha));
+    return _mm256_or_si256(_mm256_and_si256(under, top), _mm256_andnot_si256(top, laid));
+}
+
+/// (a * up + b * down) / 256, rounded, in each 16-bit lane, as the warp mixes the rows of its samples: each lane at
+/// most 255 * 256 + 128.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i mixed(__m256i a, __m256i up, __m256i b, __m256i down) {
+    const __m256i sum = _mm256_add_epi16(_mm256_mullo_epi16(a, up), _mm256_mullo_epi16(b, down));
+    return _mm256_srli_epi16(_mm256_add_epi16(sum, _mm256_set1_epi16(0x80)), 8);
+}
+
 /// Where each four columns of an upright picture's row on the screen take their pixels, for the rows of the picture
 /// to be mixed across for them: each column mixes a pixel with the next in the share of the next, and the four first
 /// pixels lie within four of the first one's. Four columns at a time.
