@@ -17,15 +17,16 @@ constexpr int kSide = 64;
 constexpr Paint kPlain{kWhite};
 
 /// Soft spokes round the middle of a picture with a clear border, fading outwards: `spokes` of them alike, and with
-/// `marked` a spot on one that the others lack.
-Bitmap wheel(int spokes, bool marked) {
+/// `marked` a spot on one that the others lack; `gapped`, clear between them over half of each turn, as rays are.
+Bitmap wheel(int spokes, bool marked, bool gapped = false) {
     Bitmap bitmap(kSide, kSide);
     for (int y = 1; y < kSide - 1; ++y)
         for (int x = 1; x < kSide - 1; ++x) {
             const float dx = static_cast<float>(x) + 0.5f - kSide / 2.0f;
             const float dy = static_cast<float>(y) + 0.5f - kSide / 2.0f;
             const float distance = std::hypot(dx, dy);
-            const float across = (1 + std::cos(static_cast<float>(spokes) * std::atan2(dy, dx))) / 2;
+            const float wave = std::cos(static_cast<float>(spokes) * std::atan2(dy, dx));
+            const float across = gapped ? std::max(wave, 0.0f) : (1 + wave) / 2;
             const float fade = std::clamp(1 - distance / 30, 0.0f, 1.0f);
             const bool spot = marked && std::hypot(dx - 20, dy) < 4;
             const auto alpha = static_cast<std::uint32_t>(spot ? 255 : 255 * across * fade);
@@ -126,6 +127,55 @@ TEST(Spin, LaysWhatTheTurnedWarpLaysToTheEye) {
             // A hard edge, such as the spot's, may come out a fraction of a pixel off.
             EXPECT_LE(gaps.widest, 64) << picture.name << " at " << degrees;
             EXPECT_LE(gaps.mean, 0.5) << picture.name << " at " << degrees;
+            spin.endFrame();
+        }
+    }
+}
+
+/// The lanes that this processor has, the narrowest first.
+std::vector<WarpLanes> lanesHere() {
+    std::vector<WarpLanes> all;
+    for (const WarpLanes lanes : {WarpLanes::One, WarpLanes::Sse2, WarpLanes::Avx2})
+        if (lanes <= widestWarpLanes())
+            all.push_back(lanes);
+    return all;
+}
+
+TEST(Spin, EveryWidthOfLanesLaysTheSamePixelsToTheBit) {
+    struct Picture {
+        const char* name;
+        Bitmap source;
+        Vec2 middle;
+    };
+    // The middle on a corner of a pixel each way, and on a centre one way or both.
+    const Picture kPictures[] = {{"six spokes", wheel(6, false), kMiddle},
+                                 {"five spokes, one marked", wheel(5, true), {80.5f, 60}},
+                                 {"seven gapped spokes", wheel(7, false, true), {79.5f, 59.5f}},
+                                 {"four gapped spokes", wheel(4, false, true), {80, 60.5f}}};
+    // The whole screen; parts across the middle both ways, left or right of it, above or below it, their rows of a
+    // length that is no multiple of eight, some shorter than four.
+    constexpr PixelRect kParts[] = {kScreen,          {37, 21, 61, 43}, {2, 13, 75, 90}, {83, 5, 69, 51},
+                                    {71, 63, 19, 47}, {79, 0, 3, 120},  {0, 58, 160, 5}, {45, 30, 9, 60}};
+    for (const Picture& picture : kPictures) {
+        Spin spin;
+        spin.follows(1, picture.source, turned(0, 1.5f, picture.middle), kPlain, kScreen);
+        spin.endFrame();
+        for (const float degrees : {3.0f, 47.3f, 90.0f, 181.7f, -123.4f}) {
+            ASSERT_TRUE(spin.follows(1, picture.source, turned(degrees, 1.5f, picture.middle), kPlain, kScreen));
+            for (const PixelRect& part : kParts) {
+                const auto drawn = [&](WarpLanes lanes) {
+                    std::vector<std::uint32_t> screen = ramp();
+                    spin.drawOnto(part, &screen[static_cast<std::size_t>(part.y * kScreen.width + part.x)],
+                                  kScreen.width, lanes);
+                    return screen;
+                };
+                const std::vector<std::uint32_t> onePixel = drawn(WarpLanes::One);
+                ASSERT_NE(onePixel, ramp()) << picture.name;
+                for (const WarpLanes lanes : lanesHere())
+                    EXPECT_TRUE(drawn(lanes) == onePixel)
+                        << picture.name << " at " << degrees << ", part at (" << part.x << ", " << part.y << ") "
+                        << part.width << " x " << part.height << ", lanes " << static_cast<int>(lanes);
+            }
             spin.endFrame();
         }
     }

@@ -2,13 +2,14 @@
 
 #include "engine/render/Laying.h"
 #include "engine/render/PixelMath.h"
+#include "engine/render/WideLaying.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace vork {
@@ -247,56 +248,142 @@ bool Spin::resample(const Bitmap& source) {
     return true;
 }
 
+namespace {
+
+/// The lookups along one row of the screen, on one side of the middle and above or below it. Mirrored across the
+/// middle, a pixel's angle from it goes from a to half a turn less a; up and down, to -a. The angle within a repeat is
+/// the angle times the repeats, less whole turns, and a pixel takes the sample nearest to it at its ring.
 template <bool kLeft, bool kAbove>
-void Spin::layRow(const Row& row, int begin, int end, std::uint32_t* line) const {
-    // Mirrored across the middle, a pixel's angle from it goes from a to half a turn less a; up and down, to -a. The
-    // angle within a repeat is the angle times the repeats, less whole turns.
-    constexpr std::uint32_t kHalfTurn = 32768;
-    constexpr bool kBackwards = kLeft != kAbove;
-    const std::uint32_t offset = (kLeft ? kHalfTurn : 0) - turn;
-    const std::uint32_t* place = places.data() + row.at;
-    const auto indexOf = [&](int x) {
-        const std::uint32_t at = place[kLeft ? mirrorX - x - right : x - right];
+struct Lookup {
+    static constexpr bool kBackwards = kLeft != kAbove;
+
+    /// The row's places, from the middle outwards.
+    const std::uint32_t* place;
+    /// The place of a column: `from - x` left of the middle, `x - from` right of it.
+    int from;
+    const Pixel* samples;
+    /// Added to the place's angle (taken from it, backwards) before it is multiplied by the repeats.
+    std::uint32_t offset;
+    std::uint32_t repeats;
+    int angleBits;
+
+    int placeOf(int x) const { return kLeft ? from - x : x - from; }
+
+    Pixel sampleAt(int x) const {
+        const std::uint32_t at = place[placeOf(x)];
         const std::uint32_t angle = (kBackwards ? offset - at : offset + at) * repeats & 0xFFFF;
-        return (at >> 16 << angleBits) | angle >> (16 - angleBits);
-    };
-    int x = begin;
+        return samples[(at >> 16 << angleBits) | angle >> (16 - angleBits)];
+    }
+};
+
 #if defined(__SSE2__)
+/// Lays four pixels at a time from `x` on, while four fit before `end`; gives where it stopped.
+template <bool kLeft, bool kAbove>
+int layFours(const Lookup<kLeft, kAbove>& lookup, int x, int end, std::uint32_t* line) {
     const __m128i zero = _mm_setzero_si128();
-    const __m128i offsets = _mm_set1_epi32(static_cast<int>(offset));
+    const __m128i offsets = _mm_set1_epi32(static_cast<int>(lookup.offset));
     const __m128i low = _mm_set1_epi32(0xFFFF);
-    const __m128i times = _mm_set1_epi32(static_cast<int>(repeats));
-    const __m128i down = _mm_cvtsi32_si128(16 - angleBits);
-    const __m128i up = _mm_cvtsi32_si128(angleBits);
-    const Pixel* ofSamples = samples.data();
+    const __m128i times = _mm_set1_epi32(static_cast<int>(lookup.repeats));
+    const __m128i down = _mm_cvtsi32_si128(16 - lookup.angleBits);
+    const __m128i up = _mm_cvtsi32_si128(lookup.angleBits);
+    const Pixel* samples = lookup.samples;
     for (; x + 3 < end; x += 4) {
         // The places of the four pixels, the first in the low lane.
         const __m128i at =
             kLeft ? _mm_shuffle_epi32(
-                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(place + (mirrorX - x - right - 3))), 0x1B)
-                  : _mm_loadu_si128(reinterpret_cast<const __m128i*>(place + (x - right)));
-        const __m128i turned = kBackwards ? _mm_sub_epi32(offsets, at) : _mm_add_epi32(offsets, at);
+                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(lookup.place + lookup.placeOf(x + 3))), 0x1B)
+                  : _mm_loadu_si128(reinterpret_cast<const __m128i*>(lookup.place + lookup.placeOf(x)));
+        const __m128i turned = lookup.kBackwards ? _mm_sub_epi32(offsets, at) : _mm_add_epi32(offsets, at);
         // The low 16 bits of each product, and nothing above them, is the angle within a repeat.
         const __m128i angle = _mm_mullo_epi16(_mm_and_si128(turned, low), times);
         const __m128i index = _mm_or_si128(_mm_sll_epi32(_mm_srli_epi32(at, 16), up), _mm_srl_epi32(angle, down));
-        const __m128i four =
-            _mm_setr_epi32(static_cast<int>(ofSamples[_mm_cvtsi128_si32(index)]),
-                           static_cast<int>(ofSamples[_mm_cvtsi128_si32(_mm_shuffle_epi32(index, 1))]),
-                           static_cast<int>(ofSamples[_mm_cvtsi128_si32(_mm_shuffle_epi32(index, 2))]),
-                           static_cast<int>(ofSamples[_mm_cvtsi128_si32(_mm_shuffle_epi32(index, 3))]));
+        const __m128i four = _mm_setr_epi32(static_cast<int>(samples[_mm_cvtsi128_si32(index)]),
+                                            static_cast<int>(samples[_mm_cvtsi128_si32(_mm_shuffle_epi32(index, 1))]),
+                                            static_cast<int>(samples[_mm_cvtsi128_si32(_mm_shuffle_epi32(index, 2))]),
+                                            static_cast<int>(samples[_mm_cvtsi128_si32(_mm_shuffle_epi32(index, 3))]));
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(four, zero)) == 0xFFFF)
             continue;
         auto* pixels = reinterpret_cast<__m128i*>(line + x);
         _mm_storeu_si128(pixels, laying::four(laying::Over{}, _mm_loadu_si128(pixels), _mm_unpacklo_epi8(four, zero),
                                               _mm_unpackhi_epi8(four, zero)));
     }
+    return x;
+}
+
+/// The samples of the eight pixels from `x` on, the first in the low lane, gathered at once.
+template <bool kLeft, bool kAbove>
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i eightFrom(const Lookup<kLeft, kAbove>& lookup, int x) {
+    const __m256i at =
+        kLeft ? _mm256_permutevar8x32_epi32(
+                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lookup.place + lookup.placeOf(x + 7))),
+                    _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0))
+              : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lookup.place + lookup.placeOf(x)));
+    const __m256i offsets = _mm256_set1_epi32(static_cast<int>(lookup.offset));
+    const __m256i turned = lookup.kBackwards ? _mm256_sub_epi32(offsets, at) : _mm256_add_epi32(offsets, at);
+    const __m256i angle = _mm256_mullo_epi16(_mm256_and_si256(turned, _mm256_set1_epi32(0xFFFF)),
+                                             _mm256_set1_epi32(static_cast<int>(lookup.repeats)));
+    const __m256i index =
+        _mm256_or_si256(_mm256_sll_epi32(_mm256_srli_epi32(at, 16), _mm_cvtsi32_si128(lookup.angleBits)),
+                        _mm256_srl_epi32(angle, _mm_cvtsi32_si128(16 - lookup.angleBits)));
+    return _mm256_i32gather_epi32(reinterpret_cast<const int*>(lookup.samples), index, sizeof(Pixel));
+}
+
+/// `layFours` eight at a time, in the wide lanes: the samples of the next eight are gathered before the last eight are
+/// laid, so that the wait for them is spent laying.
+template <bool kLeft, bool kAbove>
+[[gnu::target("avx2")]] int layEights(const Lookup<kLeft, kAbove>& given, int x, int end, std::uint32_t* line) {
+    // A copy of its own, which the stores to the screen cannot be taken to change.
+    const Lookup<kLeft, kAbove> lookup = given;
+    if (x + 7 >= end)
+        return x;
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i next = eightFrom(lookup, x);
+    for (; x + 7 < end; x += 8) {
+        const __m256i over = next;
+        if (x + 15 < end)
+            next = eightFrom(lookup, x + 8);
+        if (_mm256_testz_si256(over, over) != 0)
+            continue;
+        auto* pixels = reinterpret_cast<__m256i*>(line + x);
+        const __m256i under = _mm256_loadu_si256(pixels);
+        const __m256i laid =
+            _mm256_packus_epi16(wide::laidOver(_mm256_unpacklo_epi8(under, zero), _mm256_unpacklo_epi8(over, zero)),
+                                wide::laidOver(_mm256_unpackhi_epi8(under, zero), _mm256_unpackhi_epi8(over, zero)));
+        _mm256_storeu_si256(pixels, wide::withTopOf(under, laid));
+    }
+    return x;
+}
+#endif
+
+} // namespace
+
+template <bool kLeft, bool kAbove>
+void Spin::layRow(const Row& row, int begin, int end, std::uint32_t* line, [[maybe_unused]] WarpLanes lanes) const {
+    constexpr std::uint32_t kHalfTurn = 32768;
+    const Lookup<kLeft, kAbove> lookup{places.data() + row.at,
+                                       kLeft ? mirrorX - right : right,
+                                       samples.data(),
+                                       (kLeft ? kHalfTurn : 0) - turn,
+                                       repeats,
+                                       angleBits};
+    int x = begin;
+#if defined(__SSE2__)
+    if (lanes == WarpLanes::Avx2)
+        x = layEights(lookup, x, end, line);
+    if (lanes != WarpLanes::One)
+        x = layFours(lookup, x, end, line);
 #endif
     for (; x < end; ++x)
-        if (const Pixel over = samples[indexOf(x)]; over != 0)
+        if (const Pixel over = lookup.sampleAt(x); over != 0)
             line[x] = laying::laidOver(line[x], over);
 }
 
 void Spin::drawOnto(const PixelRect& part, std::uint32_t* target, int targetStride) const {
+    const WarpLanes lanes = wide::inUse() ? widestWarpLanes() : std::min(widestWarpLanes(), WarpLanes::Sse2);
+    drawOnto(part, target, targetStride, lanes);
+}
+
+void Spin::drawOnto(const PixelRect& part, std::uint32_t* target, int targetStride, WarpLanes lanes) const {
     for (int y = part.y; y < part.y + part.height; ++y) {
         const bool above = y < below;
         const auto index = static_cast<std::size_t>((above ? mirrorY - y : y) - below);
@@ -312,11 +399,11 @@ void Spin::drawOnto(const PixelRect& part, std::uint32_t* target, int targetStri
         const int rightBegin = std::max(first, right);
         const int rightEnd = std::min(last, right + row.length);
         if (above) {
-            layRow<true, true>(row, leftBegin, leftEnd, line);
-            layRow<false, true>(row, rightBegin, rightEnd, line);
+            layRow<true, true>(row, leftBegin, leftEnd, line, lanes);
+            layRow<false, true>(row, rightBegin, rightEnd, line, lanes);
         } else {
-            layRow<true, false>(row, leftBegin, leftEnd, line);
-            layRow<false, false>(row, rightBegin, rightEnd, line);
+            layRow<true, false>(row, leftBegin, leftEnd, line, lanes);
+            layRow<false, false>(row, rightBegin, rightEnd, line, lanes);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Warp.h"
 
 #include <cstdint>
 #include <vector>
@@ -25,6 +26,8 @@ public:
                  const PixelRect& screen);
     /// Lays `part` of the picture that `follows` took over the screen's pixels at `target`, which stands for the part.
     void drawOnto(const PixelRect& part, std::uint32_t* target, int targetStride) const;
+    /// `drawOnto` in the lanes given, which must be no wider than `widestWarpLanes()`: all give the same pixels.
+    void drawOnto(const PixelRect& part, std::uint32_t* target, int targetStride, WarpLanes lanes) const;
     /// Once a frame is drawn: lets go of the picture resampled if this frame did not draw it.
     void endFrame();
     /// The bytes that it holds.
@@ -63,7 +66,7 @@ private:
     bool resample(const Bitmap& source);
     /// Lays the pixels [begin, end) of a row of the screen, on one side of the middle and above or below it.
     template <bool kLeft, bool kAbove>
-    void layRow(const Row& row, int begin, int end, std::uint32_t* line) const;
+    void layRow(const Row& row, int begin, int end, std::uint32_t* line, WarpLanes lanes) const;
     void release();
 
     /// The pictures that `follows` was asked about last frame, and this frame, up to so many.
