@@ -173,6 +173,8 @@ bool Spin::follows(std::uint64_t image, const Bitmap& source, const Transform& t
     const std::uint32_t turnNow = angleOf(std::atan2(toScreen.b, toScreen.a));
     if (holding && held.sameAs(now)) {
         turn = turnNow;
+        if (!drawnThisFrame)
+            fetchAhead();
         drawnThisFrame = true;
         return true;
     }
@@ -406,6 +408,12 @@ void Spin::drawOnto(const PixelRect& part, std::uint32_t* target, int targetStri
             layRow<false, false>(row, rightBegin, rightEnd, line, lanes);
         }
     }
+}
+
+void Spin::fetchAhead() const {
+    constexpr std::size_t kPerLine = 64 / sizeof(Pixel);
+    for (std::size_t at = 0; at < samples.size(); at += kPerLine)
+        __builtin_prefetch(samples.data() + at, 0, 3);
 }
 
 void Spin::endFrame() {

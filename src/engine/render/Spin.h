@@ -67,6 +67,10 @@ private:
     /// Lays the pixels [begin, end) of a row of the screen, on one side of the middle and above or below it.
     template <bool kLeft, bool kAbove>
     void layRow(const Row& row, int begin, int end, std::uint32_t* line, WarpLanes lanes) const;
+    /// Asks for the samples to be fetched into the processor's caches, in order. Between two frames the game rests,
+    /// and whatever else runs meanwhile takes the caches: looked up one by one, scattered, the samples would then each
+    /// wait on memory, where fetched in order they come many at once.
+    void fetchAhead() const;
     void release();
 
     /// The pictures that `follows` was asked about last frame, and this frame, up to so many.
