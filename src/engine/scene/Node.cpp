@@ -17,6 +17,19 @@ constexpr std::string_view kUpdateTimer = "<update>";
 int liveNodes = 0;
 int raisedNodes = 0;
 
+/// How many siblings ahead of the one being gathered the walk fetches: it meets most nodes cold, so that waiting for
+/// each in turn costs more than its work, and the waits for the next few overlap that of the one at hand.
+constexpr std::size_t kFetchedAhead = 4;
+
+/// Asks for the head of the child at `index`, if any: the fields that the walk reads of every node, two cache lines.
+void fetchHead(const std::vector<Ref<Node>>& children, std::size_t index) {
+    if (index >= children.size())
+        return;
+    const auto* head = reinterpret_cast<const char*>(children[index].get());
+    __builtin_prefetch(head);
+    __builtin_prefetch(head + 64);
+}
+
 /// Hooks may add and remove children, so this walks a copy and skips those that have left meanwhile.
 template <class Visit>
 void forEachChild(Node& parent, Visit visit) {
@@ -260,12 +273,18 @@ void Node::collect(DrawList& list, const Transform& toWorld, int opacity) const 
     if (clips)
         list.pushClip({toWorld.apply(bounds())});
     const int inherited = cascades ? opacity : 255;
-    auto child = childNodes.begin();
-    for (; child != childNodes.end() && (*child)->localOrder < 0; ++child)
-        list.visit(**child, toWorld, inherited);
+    for (std::size_t ahead = 0; ahead < kFetchedAhead; ++ahead)
+        fetchHead(childNodes, ahead);
+    std::size_t child = 0;
+    for (; child < childNodes.size() && childNodes[child]->localOrder < 0; ++child) {
+        fetchHead(childNodes, child + kFetchedAhead);
+        list.visit(*childNodes[child], toWorld, inherited);
+    }
     list.add(*this, toWorld, opacity);
-    for (; child != childNodes.end(); ++child)
-        list.visit(**child, toWorld, inherited);
+    for (; child < childNodes.size(); ++child) {
+        fetchHead(childNodes, child + kFetchedAhead);
+        list.visit(*childNodes[child], toWorld, inherited);
+    }
     if (clips)
         list.popClip();
 }
