@@ -166,18 +166,17 @@ OpaqueCross TextureCache::coverOf(const Image& image, const Transform& toScreen)
     const PixelRect snapped = PixelRect::nearest(box);
     const std::uint64_t atSize = sizeKey(image, box.size());
     if (!isSampledOnly(snapped)) {
-        if (const auto found = renditions.find(hashOf(atSize, snapped.width, snapped.height));
-            found != renditions.end())
-            return found->second.core.movedWithin(snapped.x, snapped.y, snapped);
+        if (const Kept* found = renditions.find(hashOf(atSize, snapped.width, snapped.height)))
+            return found->rendition->core.movedWithin(snapped.x, snapped.y, snapped);
         // Not kept at this size, it gets a copy of its own when drawn, unless its size is changing.
         if (!isResizing(image, atSize))
             return {};
     }
-    const auto sampled = renditions.find(samplingKey(image, samplingScale(toScreen)).first);
-    if (sampled == renditions.end())
+    const Kept* sampled = renditions.find(samplingKey(image, samplingScale(toScreen)).first);
+    if (!sampled)
         return {};
-    const Transform fromCopy = toScreen * renditionToImage(sampled->second, image.size());
-    const OpaqueCross& core = sampled->second.core;
+    const Transform fromCopy = toScreen * renditionToImage(*sampled->rendition, image.size());
+    const OpaqueCross& core = sampled->rendition->core;
     return {sampledWithin(core.across, fromCopy), sampledWithin(core.upAndDown, fromCopy)};
 }
 
@@ -190,7 +189,7 @@ const Rendition& TextureCache::scalable(const Image& image, float scale) {
     const PixelRect inner = PixelRect::around({0, 0, size.width * factor, size.height * factor});
     Bitmap bordered(inner.width + 2, inner.height + 2);
     bordered.paste(image.render(inner.width, inner.height), 1, 1);
-    float& reach = reaches[image.key()];
+    float& reach = images[image.key()].reach;
     reach = std::max(reach, reachOfCopy(bordered, size));
     if (accelerated)
         return keep(key, image, upload(std::move(bordered)));
@@ -200,8 +199,8 @@ const Rendition& TextureCache::scalable(const Image& image, float scale) {
 }
 
 float TextureCache::reachOf(const Image& image) const {
-    const auto found = reaches.find(image.key());
-    return found == reaches.end() ? 0 : found->second;
+    const OfImage* found = images.find(image.key());
+    return found ? found->reach : 0;
 }
 
 Rendition TextureCache::upload(Bitmap bitmap) const {
@@ -234,19 +233,18 @@ SDL_Texture* TextureCache::textureOf(const Rendition& rendition) const {
 }
 
 const Rendition& TextureCache::keep(std::uint64_t key, const Image& image, Rendition rendition) {
-    rendition.lastUse = frame;
     rendition.image = image.key();
-    ++imagesKept[image.key()];
+    ++images[image.key()].copies;
     bytes += bytesOf(rendition);
-    return renditions.emplace(key, std::move(rendition)).first->second;
+    return *renditions.insert(key, {std::make_unique<Rendition>(std::move(rendition)), frame}).rendition;
 }
 
 const Rendition* TextureCache::find(std::uint64_t key) {
-    const auto found = renditions.find(key);
-    if (found == renditions.end())
+    Kept* found = renditions.find(key);
+    if (!found)
         return nullptr;
-    found->second.lastUse = frame;
-    return &found->second;
+    found->lastUse = frame;
+    return found->rendition.get();
 }
 
 void TextureCache::endFrame(std::size_t budget) {
@@ -258,17 +256,17 @@ void TextureCache::endFrame(std::size_t budget) {
     for (long idle = kIdleFrames; idle >= kIdleFramesOverBudget; idle /= 2) {
         if (bytes <= budget && (idle < kIdleFrames || frame % 60 != 0))
             return;
-        std::erase_if(renditions, [&](const auto& entry) {
-            const bool stale = frame - entry.second.lastUse > idle;
+        bool imageLetGo = false;
+        renditions.eraseIf([&](std::uint64_t, const Kept& kept) {
+            const bool stale = frame - kept.lastUse > idle;
             if (stale) {
-                bytes -= bytesOf(entry.second);
-                if (const auto kept = imagesKept.find(entry.second.image); --kept->second == 0) {
-                    imagesKept.erase(kept);
-                    reaches.erase(entry.second.image);
-                }
+                bytes -= bytesOf(*kept.rendition);
+                imageLetGo = --images.find(kept.rendition->image)->copies == 0 || imageLetGo;
             }
             return stale;
         });
+        if (imageLetGo)
+            images.eraseIf([](std::uint64_t, const OfImage& image) { return image.copies == 0; });
     }
 }
 

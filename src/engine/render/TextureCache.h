@@ -1,10 +1,11 @@
 #pragma once
 
+#include "engine/base/KeyTable.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Image.h"
 
 #include <SDL.h>
-#include <unordered_map>
+#include <memory>
 
 namespace vork {
 
@@ -27,7 +28,6 @@ struct Rendition {
     /// Where it has no transparent pixel, in its own pixels: copied or sampled where no clip cuts it, it leaves nothing
     /// of what lies below there. Kept only for the software renderer, which lays pixels as they are.
     OpaqueCross core;
-    long lastUse = 0;
     /// The key of the image that it shows.
     std::uint64_t image = 0;
 };
@@ -64,7 +64,7 @@ public:
     /// Lets go of what has not been drawn lately, sooner when more than `budget` bytes are held.
     void endFrame(std::size_t budget);
     /// Whether the image is kept at any size.
-    bool holds(const Image& image) const { return imagesKept.contains(image.key()); }
+    bool holds(const Image& image) const { return images.contains(image.key()); }
 
 private:
     /// Whether `exact` would give no copy for an image at a size that it does not keep yet: the image was drawn the
@@ -74,13 +74,24 @@ private:
     const Rendition& keep(std::uint64_t key, const Image& image, Rendition rendition);
     const Rendition* find(std::uint64_t key);
 
+    /// A copy and the frame that last asked for it, which a look-up that draws nothing reads without the copy.
+    struct Kept {
+        std::unique_ptr<Rendition> rendition;
+        long lastUse = 0;
+    };
+    /// What is kept of each image.
+    struct OfImage {
+        /// How many renditions it has.
+        int copies = 0;
+        /// The farthest reach of its copies for sampling; 0 while it has none.
+        float reach = 0;
+    };
+
     SDL_Renderer* renderer;
     bool accelerated;
-    std::unordered_map<std::uint64_t, Rendition> renditions;
-    /// How many renditions each image has.
-    std::unordered_map<std::uint64_t, int> imagesKept;
-    /// The reach of each image that has had a copy for sampling, the farthest of its copies.
-    std::unordered_map<std::uint64_t, float> reaches;
+    /// Looked up for every picture of the scene each frame, drawn or not: flat, so that each costs a miss or two.
+    KeyTable<Kept> renditions;
+    KeyTable<OfImage> images;
     /// The images, and the images at their sizes, that this frame asked for, as they come; and those that the frame
     /// before asked for, in order. Kept in lists, which keep their room from one frame to the next.
     std::vector<std::uint64_t> asked;
