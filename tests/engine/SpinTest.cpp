@@ -1,4 +1,5 @@
 #include "engine/render/Spin.h"
+#include "engine/Lanes.h"
 #include "engine/render/PixelMath.h"
 #include "engine/render/Warp.h"
 
@@ -130,15 +131,6 @@ TEST(Spin, LaysWhatTheTurnedWarpLaysToTheEye) {
             spin.endFrame();
         }
     }
-}
-
-/// The lanes that this processor has, the narrowest first.
-std::vector<WarpLanes> lanesHere() {
-    std::vector<WarpLanes> all;
-    for (const WarpLanes lanes : {WarpLanes::One, WarpLanes::Sse2, WarpLanes::Avx2})
-        if (lanes <= widestWarpLanes())
-            all.push_back(lanes);
-    return all;
 }
 
 TEST(Spin, EveryWidthOfLanesLaysTheSamePixelsToTheBit) {

@@ -1,4 +1,5 @@
 #include "engine/render/Warp.h"
+#include "engine/Lanes.h"
 #include "engine/render/Lay.h"
 #include "engine/render/WideLaying.h"
 
@@ -67,15 +68,6 @@ constexpr Placement kPlacements[] = {
     {"a hair short of a quarter turn", {60, 100}, {1.3f, 1.3f}, 89.99f},
     {"a hair past a quarter turn, grown", {60.2f, 99.9f}, {3, 3}, 90.02f},
 };
-
-/// Every width of lanes that `warpOnto` can take on this processor.
-std::vector<WarpLanes> lanesHere() {
-    std::vector<WarpLanes> all;
-    for (const WarpLanes lanes : {WarpLanes::One, WarpLanes::Sse2, WarpLanes::Avx2})
-        if (lanes <= widestWarpLanes())
-            all.push_back(lanes);
-    return all;
-}
 
 void PrintTo(const Placement& placement, std::ostream* out) {
     *out << placement.name;
