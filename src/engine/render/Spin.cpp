@@ -381,8 +381,7 @@ void Spin::layRow(const Row& row, int begin, int end, std::uint32_t* line, [[may
 }
 
 void Spin::drawOnto(const PixelRect& part, std::uint32_t* target, int targetStride) const {
-    const WarpLanes lanes = wide::inUse() ? widestWarpLanes() : std::min(widestWarpLanes(), WarpLanes::Sse2);
-    drawOnto(part, target, targetStride, lanes);
+    drawOnto(part, target, targetStride, lanesInUse());
 }
 
 void Spin::drawOnto(const PixelRect& part, std::uint32_t* target, int targetStride, WarpLanes lanes) const {

@@ -698,10 +698,13 @@ WarpLanes widestWarpLanes() {
 #endif
 }
 
+WarpLanes lanesInUse() {
+    return wide::inUse() ? widestWarpLanes() : std::min(widestWarpLanes(), WarpLanes::Sse2);
+}
+
 void warpOnto(const Bitmap& source, const Transform& screenToSource, const PixelRect& area, const PixelRect& part,
               const Paint& paint, std::uint32_t* target, int targetStride) {
-    const WarpLanes lanes = wide::inUse() ? widestWarpLanes() : std::min(widestWarpLanes(), WarpLanes::Sse2);
-    warpOnto(source, screenToSource, area, part, paint, target, targetStride, lanes);
+    warpOnto(source, screenToSource, area, part, paint, target, targetStride, lanesInUse());
 }
 
 void warpOnto(const Bitmap& source, const Transform& screenToSource, const PixelRect& area, const PixelRect& part,

@@ -25,6 +25,8 @@ void warpOnto(const Bitmap& source, const Transform& screenToSource, const Pixel
 enum class WarpLanes { One, Sse2, Avx2 };
 /// The widest lanes that this processor has, which `warpOnto` takes.
 WarpLanes widestWarpLanes();
+/// The lanes that the drawing takes: the widest, unless a test has asked the wide laying for the narrower ones.
+WarpLanes lanesInUse();
 /// `warpOnto` in the lanes given, which must be no wider than `widestWarpLanes()`.
 void warpOnto(const Bitmap& source, const Transform& screenToSource, const PixelRect& area, const PixelRect& part,
               const Paint& paint, std::uint32_t* target, int targetStride, WarpLanes lanes);
