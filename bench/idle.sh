@@ -158,15 +158,22 @@ prepare() {
     rm -rf "$scratch/probe"
 }
 
-# measure_screen INDEX SCREEN: the build's game, started on a copy of the screen's save and brought to the screen.
+# measure_screen INDEX SCREEN: the build's game, started on a copy of the screen's save and brought to the screen. A
+# start whose seed dealt a board with no way there is made again, at most twice: a later second deals another.
 measure_screen() {
-    local index=$1 screen=$2 save reached
+    local index=$1 screen=$2 save reached attempt
     save=$("$here/screens.py" save "$screen")
-    rm -rf "$scratch/run"
-    cp -r "$scratch/$index/$save" "$scratch/run"
-    start "${builds[$index]}/vork" --save-dir "$scratch/run"
-    reached=$(IDLE_SHOTS=${IDLE_SHOTS:+$IDLE_SHOTS/${labels[$index]}} \
-        "$here/screens.py" reach "$screen" "${builds[$index]}" "$scratch/$index/$save" "$pid" | tail -n 1)
+    for attempt in 1 2 3; do
+        rm -rf "$scratch/run"
+        cp -r "$scratch/$index/$save" "$scratch/run"
+        start "${builds[$index]}/vork" --save-dir "$scratch/run"
+        reached=$(IDLE_SHOTS=${IDLE_SHOTS:+$IDLE_SHOTS/${labels[$index]}} \
+            "$here/screens.py" reach "$screen" "${builds[$index]}" "$scratch/$index/$save" "$pid" | tail -n 1)
+        case $reached in
+        "not reached, dealt against"*) if [ "$attempt" -lt 3 ]; then stop; fi ;;
+        *) break ;;
+        esac
+    done
     if [ "${reached%% *}" != ok ]; then
         stop
         printf '%-18s %-14s %s   load %s\n' "vork-$screen" "${labels[$index]}" "$reached" "$(load)"

@@ -12,7 +12,9 @@ button is, what is on the board and which screen shows, and draws that screen: t
 The twin draws its random numbers as the window's game does once it has the same seed, which the game takes from the
 clock as it loads, in seconds; where that matters, one twin runs for each second that it may have been, and the board
 that the window shows after a chain tells which. `reach` prints "ok" and how alike the pictures are, or why the screen
-was not reached, on its last line, and leaves the window alone from then on.
+was not reached, on its last line, and leaves the window alone from then on; "not reached, dealt against" where the
+seed dealt a board that leaves no way there (five seeds of 159 on the way to running out of steps), so
+that the caller can start again.
 
 The saves are made by the driver, which plays the real game on them: a first start ("first"), a new player who has
 taken the first start's gift ("bare"), and a player at level 8 who has been through the start's dialogs ("seasoned").
@@ -60,6 +62,10 @@ MOST_STEPS = 40
 
 class NotReached(Exception):
     pass
+
+
+class DealtAgainst(NotReached):
+    """The board that the seed dealt leaves no way there: a start on another second deals another."""
 
 
 def cell_point(cell):
@@ -279,7 +285,7 @@ def run_out_of_steps(play):
             return
         chain = idle_chain(cells)
         if not chain:
-            raise NotReached("level 1's board has no chain that collects nothing")
+            raise DealtAgainst("level 1's board has no chain that collects nothing")
         play.chain(chain)
         play.wait(3)
         play.follow_board()
@@ -406,6 +412,8 @@ def report_reach(name, build, folder, pid):
     """Whatever goes wrong on the way is a screen not reached; the run goes on with the next."""
     try:
         print(reach(name, build, folder, pid))
+    except DealtAgainst as reason:
+        print(f"not reached, dealt against: {reason}")
     except NotReached as reason:
         print(f"not reached: {reason}")
     except DriveError as error:
