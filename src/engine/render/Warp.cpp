@@ -388,6 +388,7 @@ private:
     __m128i stepV;
     __m128i columnAndRow;
 };
+
 /// Eight samples a step along a row of the screen, as `FourAtOnce` takes four, in AVX2's lanes. The two pixels that
 /// each sample mixes of a row of the picture are loaded into a 64-bit lane, so that they come out in the halves that
 /// `wide::eightOnto` takes: the first, second, fifth and sixth samples' in one, the others in the other. Each is
@@ -411,7 +412,7 @@ public:
 
     /// The pixels that eight samples mix, and where the samples lie: `upper` and `lower` the rows of the picture at
     /// and below each, the first, second, fifth and sixth samples' in `[0]`; `u` and `v` a sample to each 32-bit lane.
-    struct Gathered {
+    struct Loaded {
         __m256i upper[2];
         __m256i lower[2];
         __m256i u;
@@ -427,34 +428,33 @@ public:
           stepV(_mm256_set1_epi32(steps.stepV)), columnAndRow(_mm256_set1_epi32(steps.columnAndRow)) {}
 
     /// The next eight samples' pixels, which must all lie inside the picture.
-    [[gnu::target("avx2"), gnu::always_inline]] Gathered next() {
+    [[gnu::target("avx2"), gnu::always_inline]] Loaded next() {
         // Each lane's column in its low half and row in its high half, multiplied by 1 and by the width and added.
         const __m256i places = _mm256_madd_epi16(
             _mm256_or_si256(_mm256_srli_epi32(u, 16), _mm256_and_si256(v, _mm256_set1_epi32(~0xFFFF))), columnAndRow);
         alignas(32) std::int32_t at[8];
         _mm256_store_si256(reinterpret_cast<__m256i*>(at), places);
-        Gathered gathered{{four(pixels, at, 0), four(pixels, at, 2)}, {four(below, at, 0), four(below, at, 2)}, u, v};
+        Loaded loaded{{four(pixels, at, 0), four(pixels, at, 2)}, {four(below, at, 0), four(below, at, 2)}, u, v};
         u = _mm256_add_epi32(u, stepU);
         v = _mm256_add_epi32(v, stepV);
-        return gathered;
+        return loaded;
     }
 
     /// Whether all that the samples mix is clear.
-    [[gnu::target("avx2"), gnu::always_inline]] static bool clear(const Gathered& gathered) {
-        return wide::allClear(_mm256_or_si256(_mm256_or_si256(gathered.upper[0], gathered.upper[1]),
-                                              _mm256_or_si256(gathered.lower[0], gathered.lower[1])));
+    [[gnu::target("avx2"), gnu::always_inline]] static bool clear(const Loaded& loaded) {
+        return wide::allClear(_mm256_or_si256(_mm256_or_si256(loaded.upper[0], loaded.upper[1]),
+                                              _mm256_or_si256(loaded.lower[0], loaded.lower[1])));
     }
 
     /// Half of the samples mixed as `bilinear` mixes them, premultiplied, in 16-bit lanes: `half` 0 the first,
     /// second, fifth and sixth, 1 the others.
-    [[gnu::target("avx2"), gnu::always_inline]] static __m256i mixed(const Gathered& gathered, int half) {
+    [[gnu::target("avx2"), gnu::always_inline]] static __m256i mixed(const Loaded& loaded, int half) {
         const __m256i whole = _mm256_set1_epi16(256);
-        const __m256i right = shares(gathered.u, half);
-        const __m256i down = shares(gathered.v, half);
+        const __m256i right = shares(loaded.u, half);
+        const __m256i down = shares(loaded.v, half);
         const __m256i left = _mm256_sub_epi16(whole, right);
         const __m256i up = _mm256_sub_epi16(whole, down);
-        return wide::mixed(across(gathered.upper[half], left, right), up, across(gathered.lower[half], left, right),
-                           down);
+        return wide::mixed(across(loaded.upper[half], left, right), up, across(loaded.lower[half], left, right), down);
     }
 
 private:
@@ -742,7 +742,7 @@ template <class Lay>
 }
 
 /// The stretch of a row of a turned picture that `warpOntoBy` takes eight pixels at a time, in AVX2's lanes, then
-/// four; gives where it ends. The next eight are gathered before the last eight are laid, so that the wait for them is
+/// four; gives where it ends. The next eight are loaded before the last eight are laid, so that the wait for them is
 /// spent laying. Kept out of line, as only what this calls may use AVX2.
 template <class Lay>
 [[gnu::target("avx2"), gnu::noinline]] int layEightsWide(const Sampler& sampler, const Walk& walk,
@@ -753,9 +753,9 @@ template <class Lay>
     if (x + 7 < span.end) {
         EightAtOnce samples(sampler, eights, u, v);
         const __m256i tint = wide::tintOf(lay);
-        EightAtOnce::Gathered next = samples.next();
+        EightAtOnce::Loaded next = samples.next();
         for (; x + 7 < span.end; x += 8) {
-            const EightAtOnce::Gathered now = next;
+            const EightAtOnce::Loaded now = next;
             if (x + 15 < span.end)
                 next = samples.next();
             if (EightAtOnce::clear(now))
