@@ -163,8 +163,14 @@ Bitmap withRuns(int width, int height) {
     return bitmap;
 }
 
-/// Checks that `warpOnto` lays each pixel of `source` placed so onto the screen as the test of each pixel does.
-void expectLaidAsEachPixel(const Bitmap& source, const Placement& placement) {
+/// A part off the corner, parts narrower than four pixels and the whole screen, so that where a part starts and ends
+/// counts.
+const std::vector<PixelRect> kParts{{37, 51, 23, 17}, {58, 30, 3, 140}, {1, 0, 1, 200}, kScreen};
+
+/// Checks that `warpOnto` lays each pixel of `source` placed so onto the screen as the test of each pixel does, in
+/// each of the parts, in each width of lanes that the processor has.
+void expectLaidAsEachPixel(const Bitmap& source, const Placement& placement,
+                           const std::vector<PixelRect>& parts = kParts) {
     const Transform screenToSource = Transform::placing(placement.position, {source.width / 2.0f, source.height / 2.0f},
                                                         placement.scale, placement.rotation)
                                          .inverse();
@@ -172,10 +178,7 @@ void expectLaidAsEachPixel(const Bitmap& source, const Placement& placement) {
     std::vector<std::uint32_t> samples(size);
     warpEachPixel(source, screenToSource, kScreen, samples.data(), kScreen.width, true);
     const std::vector<std::uint32_t> screen = madeUpScreen(size);
-    // A part off the corner, parts narrower than four pixels and the whole screen, so that where a part starts and
-    // ends counts; in each width of lanes that the processor has.
-    for (const PixelRect& part :
-         {PixelRect{37, 51, 23, 17}, PixelRect{58, 30, 3, 140}, PixelRect{1, 0, 1, 200}, kScreen})
+    for (const PixelRect& part : parts)
         for (const WarpLanes lanes : lanesHere())
             for (const Paint& paint : kPaints) {
                 std::vector<std::uint32_t> laid = screen;
@@ -210,6 +213,19 @@ TEST_P(Warp, InTheLanesOfEveryWidthItLaysLongOpaqueAndClearRunsAsTheTestOfEachPi
     expectLaidAsEachPixel(source, GetParam());
     const NarrowLanes narrow;
     expectLaidAsEachPixel(source, GetParam());
+}
+
+TEST(WarpLanes, RowsOfEveryLengthCutAtBothEndsAreLaidAsTheTestOfEachPixelDoes) {
+    // Parts of every width up to past sixteen, which cut each row of a turned picture at both ends, so that the
+    // pixels taken eight at a time stop short of it by every count and the rest is taken four, two and one at a time;
+    // at a turn that makes the picture's rows start at every place, and a grown one whose rows are long.
+    std::vector<PixelRect> parts;
+    for (int width = 1; width <= 19; ++width)
+        parts.push_back({52 - width / 3, 78, width, 44});
+    const Bitmap source = withRuns(71, 22);
+    for (const Placement& placement :
+         {Placement{"turned", {60.3f, 99.6f}, {1.2f, 1.4f}, 21}, Placement{"grown", {59.8f, 100.2f}, {3.1f, 2.2f}, -8}})
+        expectLaidAsEachPixel(source, placement, parts);
 }
 
 INSTANTIATE_TEST_SUITE_P(Placements, Warp, ::testing::ValuesIn(kPlacements), [](const auto& info) {

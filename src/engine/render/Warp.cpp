@@ -5,6 +5,7 @@
 #include "engine/render/WideLaying.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <optional>
 #include <type_traits>
@@ -387,6 +388,129 @@ private:
     __m128i stepV;
     __m128i columnAndRow;
 };
+
+/// Eight samples a step along a row of the screen, as `FourAtOnce` takes four, in AVX2's lanes. The two pixels that
+/// each sample mixes of a row of the picture are loaded into a 64-bit lane, so that they come out in the halves that
+/// `wide::eightOnto` takes: the first, second, fifth and sixth samples' in one, the others in the other. Each is
+/// loaded into all four 64-bit lanes and blended into its own, which takes none of the processor's shuffling, the
+/// most taken of its work here. Exact where `FourAtOnce` is.
+class EightAtOnce {
+public:
+    /// What every row of a picture shares, in plain numbers, so that it is worked out once where AVX2 may not be used:
+    /// how far each lane lies from the first, the step of eight, and how a place in the picture is counted.
+    struct Steps {
+        Steps(const Sampler& sampler, const Walk& walk)
+            : laneU(lanes(walk.stepU)), laneV(lanes(walk.stepV)), stepU(wrapped(8 * walk.stepU)),
+              stepV(wrapped(8 * walk.stepV)), columnAndRow(static_cast<std::int32_t>(sampler.width << 16 | 1)) {}
+
+        std::array<std::int32_t, 8> laneU;
+        std::array<std::int32_t, 8> laneV;
+        std::int32_t stepU;
+        std::int32_t stepV;
+        std::int32_t columnAndRow;
+    };
+
+    /// The pixels that eight samples mix, and where the samples lie: `upper` and `lower` the rows of the picture at
+    /// and below each, the first, second, fifth and sixth samples' in `[0]`; `u` and `v` a sample to each 32-bit lane.
+    struct Loaded {
+        __m256i upper[2];
+        __m256i lower[2];
+        __m256i u;
+        __m256i v;
+    };
+
+    // The steps are copied, as in `FourAtOnce`.
+    [[gnu::target("avx2"), gnu::always_inline]] EightAtOnce(const Sampler& sampler, const Steps& steps, std::int64_t u,
+                                                            std::int64_t v)
+        : pixels(sampler.pixels), below(sampler.pixels + sampler.width),
+          u(_mm256_add_epi32(_mm256_set1_epi32(wrapped(u)), load(steps.laneU))),
+          v(_mm256_add_epi32(_mm256_set1_epi32(wrapped(v)), load(steps.laneV))), stepU(_mm256_set1_epi32(steps.stepU)),
+          stepV(_mm256_set1_epi32(steps.stepV)), columnAndRow(_mm256_set1_epi32(steps.columnAndRow)) {}
+
+    /// The next eight samples' pixels, which must all lie inside the picture.
+    [[gnu::target("avx2"), gnu::always_inline]] Loaded next() {
+        // Each lane's column in its low half and row in its high half, multiplied by 1 and by the width and added.
+        const __m256i places = _mm256_madd_epi16(
+            _mm256_or_si256(_mm256_srli_epi32(u, 16), _mm256_and_si256(v, _mm256_set1_epi32(~0xFFFF))), columnAndRow);
+        alignas(32) std::int32_t at[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(at), places);
+        Loaded loaded{{four(pixels, at, 0), four(pixels, at, 2)}, {four(below, at, 0), four(below, at, 2)}, u, v};
+        u = _mm256_add_epi32(u, stepU);
+        v = _mm256_add_epi32(v, stepV);
+        return loaded;
+    }
+
+    /// Whether all that the samples mix is clear.
+    [[gnu::target("avx2"), gnu::always_inline]] static bool clear(const Loaded& loaded) {
+        return wide::allClear(_mm256_or_si256(_mm256_or_si256(loaded.upper[0], loaded.upper[1]),
+                                              _mm256_or_si256(loaded.lower[0], loaded.lower[1])));
+    }
+
+    /// Half of the samples mixed as `bilinear` mixes them, premultiplied, in 16-bit lanes: `half` 0 the first,
+    /// second, fifth and sixth, 1 the others.
+    [[gnu::target("avx2"), gnu::always_inline]] static __m256i mixed(const Loaded& loaded, int half) {
+        const __m256i whole = _mm256_set1_epi16(256);
+        const __m256i right = shares(loaded.u, half);
+        const __m256i down = shares(loaded.v, half);
+        const __m256i left = _mm256_sub_epi16(whole, right);
+        const __m256i up = _mm256_sub_epi16(whole, down);
+        return wide::mixed(across(loaded.upper[half], left, right), up, across(loaded.lower[half], left, right), down);
+    }
+
+private:
+    /// The shares of half of the samples, the second byte of their coordinates, each in four 16-bit lanes as `mixed`
+    /// takes them: the first two lanes of each half of `at` for `half` 0, its last two for 1.
+    [[gnu::target("avx2"), gnu::always_inline]] static __m256i shares(__m256i at, int half) {
+        const auto byte = static_cast<char>(1 + 8 * half);
+        const auto next = static_cast<char>(byte + 4);
+        const __m128i spread = _mm_setr_epi8(byte, -128, byte, -128, byte, -128, byte, -128, next, -128, next, -128,
+                                             next, -128, next, -128);
+        return _mm256_shuffle_epi8(at, _mm256_broadcastsi128_si256(spread));
+    }
+    /// A row's two pixels of four samples, one to each 64-bit lane, mixed across.
+    [[gnu::target("avx2"), gnu::always_inline]] static __m256i across(__m256i pairs, __m256i left, __m256i right) {
+        // The first pair of each half, widened, then the second: the left pixels of both side by side, then the
+        // right ones.
+        const __m256i zero = _mm256_setzero_si256();
+        const __m256i ofFirst = _mm256_unpacklo_epi8(pairs, zero);
+        const __m256i ofSecond = _mm256_unpackhi_epi8(pairs, zero);
+        return wide::mixed(_mm256_unpacklo_epi64(ofFirst, ofSecond), left, _mm256_unpackhi_epi64(ofFirst, ofSecond),
+                           right);
+    }
+    /// The two pixels of a row at each of the places `from` and one on, and four and five on, one to each 64-bit
+    /// lane.
+    [[gnu::target("avx2"), gnu::always_inline]] static __m256i four(const Pixel* row, const std::int32_t* at,
+                                                                    int from) {
+        return _mm256_blend_epi32(_mm256_blend_epi32(all(row + at[from]), all(row + at[from + 1]), 0x0C),
+                                  _mm256_blend_epi32(all(row + at[from + 4]), all(row + at[from + 5]), 0xC0), 0xF0);
+    }
+    /// The two pixels from `at` on, in every 64-bit lane.
+    [[gnu::target("avx2"), gnu::always_inline]] static __m256i all(const Pixel* at) {
+        return _mm256_castpd_si256(_mm256_broadcast_sd(reinterpret_cast<const double*>(at)));
+    }
+
+    [[gnu::target("avx2"), gnu::always_inline]] static __m256i load(const std::array<std::int32_t, 8>& lanes) {
+        return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lanes.data()));
+    }
+    static std::int32_t wrapped(std::int64_t value) {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+    }
+    /// The steps from the first sample to each lane's, wrapped as the coordinates are.
+    static std::array<std::int32_t, 8> lanes(std::int64_t step) {
+        std::array<std::int32_t, 8> all{};
+        for (std::size_t lane = 0; lane < all.size(); ++lane)
+            all[lane] = wrapped(static_cast<std::int64_t>(lane) * step);
+        return all;
+    }
+
+    const Pixel* pixels;
+    const Pixel* below;
+    __m256i u;
+    __m256i v;
+    __m256i stepU;
+    __m256i stepV;
+    __m256i columnAndRow;
+};
 #endif
 
 /// `warpOntoBy` a pixel at a time, on any processor: the measure that the wider lanes must match.
@@ -607,22 +731,47 @@ template <class Lay>
     _mm_storeu_si128(pixels, laying::withTopOf(under, narrowedWide(wide::laidOver(_mm256_cvtepu8_epi16(under), over))));
 }
 
-/// The stretch of a row of a turned picture that `warpOntoBy` takes four pixels at a time, in AVX2's lanes; gives
-/// where it ends. Kept out of line, as only what this calls may use AVX2.
+/// `layFour` in AVX2's lanes, with the four premultiplied pixels in the 16-bit lanes of `mixed`, the first two in its
+/// low half.
 template <class Lay>
-[[gnu::target("avx2"), gnu::noinline]] int layFoursWide(const Sampler& sampler, const FourAtOnce::Steps& steps,
-                                                        Span span, std::int64_t u, std::int64_t v, std::uint32_t* line,
-                                                        const Lay& lay) {
-    FourAtOnce samples(sampler, steps, u, v);
+[[gnu::target("avx2"), gnu::always_inline]] inline void layFourWide(std::uint32_t* at, __m256i mixed, const Lay& lay) {
+    if constexpr (std::is_same_v<Lay, laying::Over>)
+        layFourOverWide(at, mixed);
+    else
+        layFour(at, _mm256_castsi256_si128(mixed), _mm256_extracti128_si256(mixed, 1), lay);
+}
+
+/// The stretch of a row of a turned picture that `warpOntoBy` takes eight pixels at a time, in AVX2's lanes, then
+/// four; gives where it ends. The next eight are loaded before the last eight are laid, so that the wait for them is
+/// spent laying. Kept out of line, as only what this calls may use AVX2.
+template <class Lay>
+[[gnu::target("avx2"), gnu::noinline]] int layEightsWide(const Sampler& sampler, const Walk& walk,
+                                                         const EightAtOnce::Steps& eights,
+                                                         const FourAtOnce::Steps& fours, Span span, std::int64_t u,
+                                                         std::int64_t v, std::uint32_t* line, const Lay& lay) {
     int x = span.begin;
-    __m256i mixed;
-    for (; x + 3 < span.end; x += 4)
-        if (samples.nextWide(mixed)) {
-            if constexpr (std::is_same_v<Lay, laying::Over>)
-                layFourOverWide(line + x, mixed);
-            else
-                layFour(line + x, _mm256_castsi256_si128(mixed), _mm256_extracti128_si256(mixed, 1), lay);
+    if (x + 7 < span.end) {
+        EightAtOnce samples(sampler, eights, u, v);
+        const __m256i tint = wide::tintOf(lay);
+        EightAtOnce::Loaded next = samples.next();
+        for (; x + 7 < span.end; x += 8) {
+            const EightAtOnce::Loaded now = next;
+            if (x + 15 < span.end)
+                next = samples.next();
+            if (EightAtOnce::clear(now))
+                continue;
+            const __m256i low = EightAtOnce::mixed(now, 0);
+            const __m256i high = EightAtOnce::mixed(now, 1);
+            wide::eightOnto<Lay>(line + x, _mm256_packus_epi16(low, high), low, high, tint);
         }
+    }
+    if (x + 3 < span.end) {
+        const std::int64_t taken = x - span.begin;
+        FourAtOnce samples(sampler, fours, u + taken * walk.stepU, v + taken * walk.stepV);
+        if (__m256i mixed; samples.nextWide(mixed))
+            layFourWide(line + x, mixed, lay);
+        x += 4;
+    }
     return x;
 }
 #endif
@@ -640,13 +789,14 @@ void warpOntoBy(const Bitmap& source, const Walk& walk, const PixelRect& part, s
     const Sampler sampler(source);
     const bool fourAtOnce = FourAtOnce::fits(source);
     const FourAtOnce::Steps steps(sampler, walk);
+    const EightAtOnce::Steps eights(sampler, walk);
     const bool wide = lanes == WarpLanes::Avx2;
     eachRow(walk, part, [&](int y, Span span, std::int64_t u, std::int64_t v) {
         std::uint32_t* line = target + static_cast<std::ptrdiff_t>(y) * targetStride;
         int x = span.begin;
         if (fourAtOnce && x + 3 < span.end) {
             if (wide) {
-                x = layFoursWide(sampler, steps, span, u, v, line, lay);
+                x = layEightsWide(sampler, walk, eights, steps, span, u, v, line, lay);
             } else {
                 FourAtOnce samples(sampler, steps, u, v);
                 __m128i low;

@@ -1,7 +1,5 @@
 #include "engine/render/WideLaying.h"
 
-#include <type_traits>
-
 #if defined(__SSE2__)
 #include <immintrin.h>
 #endif
@@ -16,45 +14,6 @@ bool chosen = available();
 // Each function below runs only where `inUse()` holds. The 16-bit lanes of a 256-bit register hold four pixels, two in
 // each half, as two 128-bit registers would: unpacking and packing work within each half, so that four pixels
 // widened into `low` (the first two of each half) and `high` pack back in their order.
-
-/// What a way of laying multiplies each lane by before it lays it: the paint's tint, as `laying::Tint::ofTwo` applies
-/// it. A plain tint multiplies by 255 and divides by 255 again, which leaves each lane as it is.
-template <class Lay>
-[[gnu::target("avx2"), gnu::always_inline]] inline __m256i tintOf(const Lay& lay) {
-    if constexpr (std::is_same_v<Lay, laying::Over>)
-        return _mm256_set1_epi16(255);
-    else
-        return _mm256_broadcastsi128_si256(lay.tint.factorsOfTwo());
-}
-
-/// Eight premultiplied pixels, `packed` as the screen holds them and widened into `low` and `high`, laid onto the
-/// screen at `at` as `laying::fourOnto` lays each four, opaque ones laid over as they are copied.
-template <class Lay>
-[[gnu::target("avx2"), gnu::always_inline]] inline void eightOnto(std::uint32_t* at, __m256i packed, __m256i low,
-                                                                  __m256i high, __m256i tint) {
-    auto* pixels = reinterpret_cast<__m256i*>(at);
-    const __m256i under = _mm256_loadu_si256(pixels);
-    if constexpr (std::is_same_v<Lay, laying::Over>) {
-        constexpr auto kAlphaBytes = 0x88888888u;
-        const auto alphaBytes =
-            static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(packed, _mm256_set1_epi8(-1))));
-        if ((alphaBytes & kAlphaBytes) == kAlphaBytes)
-            return _mm256_storeu_si256(pixels, withTopOf(under, packed));
-    } else {
-        low = lanesBy255(_mm256_mullo_epi16(low, tint));
-        high = lanesBy255(_mm256_mullo_epi16(high, tint));
-    }
-    const __m256i zero = _mm256_setzero_si256();
-    if constexpr (std::is_same_v<Lay, laying::Added>)
-        return _mm256_storeu_si256(pixels, withTopOf(under, _mm256_adds_epu8(under, _mm256_packus_epi16(low, high))));
-    _mm256_storeu_si256(pixels,
-                        withTopOf(under, _mm256_packus_epi16(laidOver(_mm256_unpacklo_epi8(under, zero), low),
-                                                             laidOver(_mm256_unpackhi_epi8(under, zero), high))));
-}
-
-[[gnu::target("avx2"), gnu::always_inline]] inline bool allClear(__m256i pixels) {
-    return _mm256_testz_si256(pixels, pixels) != 0;
-}
 
 /// The four pixels from `first` on in the low half, and those from `second` on in the high half.
 [[gnu::target("avx2"), gnu::always_inline]] inline __m256i twoFours(const Pixel* first, const Pixel* second) {

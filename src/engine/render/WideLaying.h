@@ -7,6 +7,7 @@
 
 #include "engine/render/Laying.h"
 
+#include <type_traits>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -66,6 +67,47 @@ int layMixedDown(const Pixel* upper, const Pixel* lower, unsigned share, std::ui
 [[gnu::target("avx2"), gnu::always_inline]] inline __m256i mixed(__m256i a, __m256i up, __m256i b, __m256i down) {
     const __m256i sum = _mm256_add_epi16(_mm256_mullo_epi16(a, up), _mm256_mullo_epi16(b, down));
     return _mm256_srli_epi16(_mm256_add_epi16(sum, _mm256_set1_epi16(0x80)), 8);
+}
+
+/// What a way of laying multiplies each lane by before it lays it: the paint's tint, as `laying::Tint::ofTwo` applies
+/// it. A plain tint multiplies by 255 and divides by 255 again, which leaves each lane as it is.
+template <class Lay>
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i tintOf(const Lay& lay) {
+    if constexpr (std::is_same_v<Lay, laying::Over>)
+        return _mm256_set1_epi16(255);
+    else
+        return _mm256_broadcastsi128_si256(lay.tint.factorsOfTwo());
+}
+
+/// Eight premultiplied pixels, `packed` as the screen holds them and widened into `low` (the first two of each half)
+/// and `high` (the others), as unpacking them gives them, laid onto the screen at `at` as `laying::fourOnto` lays
+/// each four, opaque ones laid over as they are copied.
+template <class Lay>
+[[gnu::target("avx2"), gnu::always_inline]] inline void eightOnto(std::uint32_t* at, __m256i packed, __m256i low,
+                                                                  __m256i high, __m256i tint) {
+    auto* pixels = reinterpret_cast<__m256i*>(at);
+    const __m256i under = _mm256_loadu_si256(pixels);
+    if constexpr (std::is_same_v<Lay, laying::Over>) {
+        constexpr auto kAlphaBytes = 0x88888888u;
+        const auto alphaBytes =
+            static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(packed, _mm256_set1_epi8(-1))));
+        if ((alphaBytes & kAlphaBytes) == kAlphaBytes)
+            return _mm256_storeu_si256(pixels, withTopOf(under, packed));
+    } else {
+        low = lanesBy255(_mm256_mullo_epi16(low, tint));
+        high = lanesBy255(_mm256_mullo_epi16(high, tint));
+    }
+    const __m256i zero = _mm256_setzero_si256();
+    if constexpr (std::is_same_v<Lay, laying::Added>)
+        return _mm256_storeu_si256(pixels, withTopOf(under, _mm256_adds_epu8(under, _mm256_packus_epi16(low, high))));
+    _mm256_storeu_si256(pixels,
+                        withTopOf(under, _mm256_packus_epi16(laidOver(_mm256_unpacklo_epi8(under, zero), low),
+                                                             laidOver(_mm256_unpackhi_epi8(under, zero), high))));
+}
+
+/// Whether all the pixels are clear.
+[[gnu::target("avx2"), gnu::always_inline]] inline bool allClear(__m256i pixels) {
+    return _mm256_testz_si256(pixels, pixels) != 0;
 }
 
 /// Where each four columns of an upright picture's row on the screen take their pixels, for the rows of the picture
