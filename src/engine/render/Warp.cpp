@@ -248,6 +248,11 @@ void eachRow(const Walk& walk, const PixelRect& part, OnRow onRow) {
     return twoMixed(upperFirst, upperSecond, lowerFirst, lowerSecond, shares(u, nextU), shares(v, nextV));
 }
 
+/// A coordinate in 16.16 fixed point as a 32-bit lane holds it, wrapped around past its range.
+std::int32_t wrapped(std::int64_t value) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+}
+
 /// Four samples a step along a row of the screen, where they lie in 32-bit lanes: the source's coordinates, in 16.16
 /// fixed point, and so the place of each sample's upper left pixel, come out of a few instructions for all four. Exact
 /// for a picture narrower and lower than 32768 pixels, whose coordinates inside it fit the lanes: a coordinate off the
@@ -373,9 +378,6 @@ private:
         return _mm_madd_epi16(_mm_or_si128(_mm_srli_epi32(u, 16), _mm_and_si128(v, _mm_set1_epi32(~0xFFFF))),
                               columnAndRow);
     }
-    static std::int32_t wrapped(std::int64_t value) {
-        return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
-    }
     /// 0, 1, 2 and 3 steps, wrapped as the coordinates are.
     static __m128i lanes(std::int64_t step) {
         return _mm_set_epi32(wrapped(3 * step), wrapped(2 * step), wrapped(step), 0);
@@ -491,9 +493,6 @@ private:
 
     [[gnu::target("avx2"), gnu::always_inline]] static __m256i load(const std::array<std::int32_t, 8>& lanes) {
         return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lanes.data()));
-    }
-    static std::int32_t wrapped(std::int64_t value) {
-        return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
     }
     /// The steps from the first sample to each lane's, wrapped as the coordinates are.
     static std::array<std::int32_t, 8> lanes(std::int64_t step) {
