@@ -1,5 +1,5 @@
-#include "engine/render/Pictures.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/frame/Renderer.h"
+#include "engine/render/pictures/Pictures.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 

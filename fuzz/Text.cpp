@@ -4,7 +4,7 @@
 #include "Fuzzing.h"
 #include "data/FormatText.h"
 #include "engine/base/Utf8.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/frame/Renderer.h"
 #include "engine/scene/Director.h"
 #include "shell/ResourceNames.h"
 

@@ -3,6 +3,11 @@
 # - the engine includes nothing of the game, and the shell no screen, shop, lottery or level;
 # - the board reaches the level run only through its interface, so it includes nothing of level/;
 # - only the engine's drawing, sound and files and the desktop platform include SDL, and only the JNI platform jni.h;
+# - the drawing points one way: the frame's drawing (engine/render/frame/) reads the scene, and nodes include only
+#   pictures, text and the drawing's shared words (engine/render/ itself), which know no node; the shared words
+#   include none of the drawing's folders, and pictures and text nothing of the frame's drawing;
+# - the software path's pixel laying (engine/render/frame/laying/) reaches, through everything it includes, no SDL
+#   and nothing of the engine but engine/base and the drawing's shared words;
 # - the rules folders reach, through everything they include, no part of the engine beyond engine/base: no node.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
@@ -59,7 +64,18 @@ forbid '^board/' '^$' '"level/' "the board knows the level only through board/Le
 forbid '' '^(engine/(render|audio|files)|platform/desktop)/' '[<"](SDL2/)?SDL' \
     "only the engine's drawing, sound and files and the desktop platform include SDL"
 forbid '' '^platform/jni/' '[<"]jni(_md)?\.h' "only the JNI platform includes jni.h"
+nodes='"engine/(scene|ui|anim|action)/'
+forbid '^engine/render/[^/]+$' '^$' "$nodes|\"engine/render/[^\"]+/" \
+    "the drawing's shared words know no node and include none of the drawing's folders"
+forbid '^engine/render/(pictures|text)/' '^$' "$nodes|\"engine/render/frame/" \
+    "pictures and text know no node and include nothing of the frame's drawing"
+forbid '^engine/(scene|ui|anim|action)/' '^$' '"engine/render/frame/' \
+    "nodes draw on a Canvas and include nothing of how a frame reaches the window"
+forbid '^engine/render/frame/laying/' '^$' '[<"](SDL2/)?SDL' "the pixel laying includes no SDL"
 for file in "${sources[@]}"; do
+    [[ ! $file =~ ^engine/render/frame/laying/ ]] ||
+        reach "$file" '^engine/' '^engine/(base/|render/[^/]+$|render/frame/laying/)' \
+            "the pixel laying reaches nothing of the engine but engine/base and the drawing's shared words"
     [[ ! $file =~ /rules/ ]] || reach "$file" '^(engine|screens)/' '^engine/base/' \
         "rules hold no nodes: they include nothing of the engine beyond engine/base"
 done

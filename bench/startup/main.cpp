@@ -4,8 +4,8 @@
 
 #include "app/Game.h"
 #include "engine/audio/Audio.h"
-#include "engine/render/Pictures.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/frame/Renderer.h"
+#include "engine/render/pictures/Pictures.h"
 #include "engine/scene/Director.h"
 #include "platform/desktop/AssetCheck.h"
 #include "platform/desktop/Session.h"

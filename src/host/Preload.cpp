@@ -3,7 +3,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/base/Log.h"
 #include "engine/files/Files.h"
-#include "engine/render/Pictures.h"
+#include "engine/render/pictures/Pictures.h"
 #include "engine/ui/Bars.h"
 #include "engine/ui/LayoutReader.h"
 

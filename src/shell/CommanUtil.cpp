@@ -2,7 +2,7 @@
 
 #include "data/StringMap.h"
 #include "engine/base/Log.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/frame/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Text.h"
 #include "host/JniDataManager.h"

@@ -1,7 +1,7 @@
 #include "shell/LoadLayer.h"
 
 #include "data/GameDataManager.h"
-#include "engine/render/Pictures.h"
+#include "engine/render/pictures/Pictures.h"
 #include "host/JniDataManager.h"
 #include "host/ResManager.h"
 #include "shell/AnalyseDataManager.h"

@@ -1,6 +1,6 @@
 #include "shell/SceneManager.h"
 
-#include "engine/render/Pictures.h"
+#include "engine/render/pictures/Pictures.h"
 #include "engine/scene/Director.h"
 #include "host/ResManager.h"
 #include "shell/CustomsManager.h"

@@ -1,6 +1,6 @@
 #include "BakedPack.h"
 #include "engine/render/Bitmap.h"
-#include "engine/render/Pictures.h"
+#include "engine/render/pictures/Pictures.h"
 #include "support/TempDir.h"
 
 #include <SDL_image.h>

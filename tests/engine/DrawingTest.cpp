@@ -1,7 +1,7 @@
 #include "engine/EngineTest.h"
 
 #include "engine/anim/Armature.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/frame/Renderer.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ImageView.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Warp.h"
+#include "engine/render/frame/laying/Warp.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 #include "engine/anim/Armature.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/files/Files.h"
-#include "engine/render/Pictures.h"
+#include "engine/render/pictures/Pictures.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TileMap.h"

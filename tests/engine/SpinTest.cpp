@@ -1,7 +1,7 @@
-#include "engine/render/Spin.h"
+#include "engine/render/frame/laying/Spin.h"
 #include "engine/Lanes.h"
 #include "engine/render/PixelMath.h"
-#include "engine/render/Warp.h"
+#include "engine/render/frame/laying/Warp.h"
 
 #include <gtest/gtest.h>
 

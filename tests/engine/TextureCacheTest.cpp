@@ -1,4 +1,4 @@
-#include "engine/render/TextureCache.h"
+#include "engine/render/pictures/TextureCache.h"
 
 #include <gtest/gtest.h>
 

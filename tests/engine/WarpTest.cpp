@@ -1,7 +1,7 @@
-#include "engine/render/Warp.h"
+#include "engine/render/frame/laying/Warp.h"
 #include "engine/Lanes.h"
-#include "engine/render/Lay.h"
-#include "engine/render/WideLaying.h"
+#include "engine/render/frame/laying/Lay.h"
+#include "engine/render/frame/laying/WideLaying.h"
 
 #include <gtest/gtest.h>
 

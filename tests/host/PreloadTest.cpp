@@ -1,6 +1,6 @@
 #include "engine/anim/Animation.h"
-#include "engine/render/Pictures.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/frame/Renderer.h"
+#include "engine/render/pictures/Pictures.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Bars.h"
 #include "host/HostFixture.h"

@@ -1,4 +1,4 @@
-#include "engine/render/Pictures.h"
+#include "engine/render/pictures/Pictures.h"
 #include "shell/LoadLayer.h"
 #include "support/GameTest.h"
 

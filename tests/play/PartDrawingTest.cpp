@@ -1,7 +1,7 @@
 #include "data/GameDataManager.h"
 #include "drive/LevelPlay.h"
 #include "drive/PreparedSave.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/frame/Renderer.h"
 #include "support/GameTest.h"
 
 #include <fmt/core.h>

@@ -3,7 +3,7 @@
 #include "board/tutorial/Lessons.h"
 #include "drive/Commands.h"
 #include "drive/LevelPlay.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/frame/Renderer.h"
 #include "engine/scene/Director.h"
 #include "level/PassManager.h"
 #include "level/popups/TutorialSteps.h"

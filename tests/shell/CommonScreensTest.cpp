@@ -1,6 +1,6 @@
 #include "ShellFixture.h"
-#include "engine/render/Pictures.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/frame/Renderer.h"
+#include "engine/render/pictures/Pictures.h"
 #include "engine/scene/Input.h"
 #include "screens/common/CurrencyHeader.h"
 #include "screens/common/Guide.h"

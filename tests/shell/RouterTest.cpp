@@ -1,6 +1,6 @@
 #include "ShellFixture.h"
 #include "engine/files/Documents.h"
-#include "engine/render/Pictures.h"
+#include "engine/render/pictures/Pictures.h"
 #include "shell/GlobalTimer.h"
 #include "shell/ThreadUtil.h"
 

@@ -3,7 +3,7 @@
 #include "board/SpriteManager.h"
 #include "data/GameDataManager.h"
 #include "engine/audio/Audio.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/frame/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Sprite.h"

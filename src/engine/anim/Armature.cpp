@@ -4,7 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/files/Files.h"
 #include "engine/render/Canvas.h"
-#include "engine/render/Pictures.h"
+#include "engine/render/pictures/Pictures.h"
 
 #include <algorithm>
 #include <set>

@@ -3,7 +3,7 @@
 #include "engine/base/Hash.h"
 #include "engine/files/Documents.h"
 #include "engine/render/Canvas.h"
-#include "engine/render/Pictures.h"
+#include "engine/render/pictures/Pictures.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "engine/anim/Rig.h"
 
 #include "engine/files/Documents.h"
-#include "engine/render/Pictures.h"
+#include "engine/render/pictures/Pictures.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/Armature.h"
 #include "engine/anim/ParticleSystem.h"
-#include "engine/render/Pictures.h"
+#include "engine/render/pictures/Pictures.h"
 #include "engine/scene/DrawList.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Scheduler.h"

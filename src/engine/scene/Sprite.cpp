@@ -1,7 +1,7 @@
 #include "engine/scene/Sprite.h"
 
 #include "engine/render/Canvas.h"
-#include "engine/render/Pictures.h"
+#include "engine/render/pictures/Pictures.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "engine/ui/ImageView.h"
 
 #include "engine/render/Canvas.h"
-#include "engine/render/Pictures.h"
+#include "engine/render/pictures/Pictures.h"
 
 namespace vork::ui {
 

@@ -2,7 +2,7 @@
 
 #include "engine/base/Utf8.h"
 #include "engine/render/Canvas.h"
-#include "engine/render/Pictures.h"
+#include "engine/render/pictures/Pictures.h"
 
 namespace vork::ui {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/TextImage.h"
+#include "engine/render/text/TextImage.h"
 #include "engine/ui/Widget.h"
 
 namespace vork::ui {

@@ -1,8 +1,8 @@
 #include "platform/desktop/Window.h"
 
 #include "engine/render/Bitmap.h"
-#include "engine/render/Pictures.h"
-#include "engine/render/TextureCache.h"
+#include "engine/render/pictures/Pictures.h"
+#include "engine/render/pictures/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Input.h"
 

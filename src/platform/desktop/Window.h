@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Renderer.h"
+#include "engine/render/frame/Renderer.h"
 #include "platform/desktop/DrawingChoice.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #include "app/Game.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
-#include "engine/render/Pictures.h"
+#include "engine/render/pictures/Pictures.h"
 #include "platform/desktop/AssetCheck.h"
 #include "platform/desktop/QuitOnSecondPress.h"
 #include "platform/desktop/Refusal.h"

@@ -1,8 +1,8 @@
-#include "engine/render/Spin.h"
+#include "engine/render/frame/laying/Spin.h"
 
-#include "engine/render/Laying.h"
 #include "engine/render/PixelMath.h"
-#include "engine/render/WideLaying.h"
+#include "engine/render/frame/laying/Laying.h"
+#include "engine/render/frame/laying/WideLaying.h"
 
 #include <algorithm>
 #include <cmath>

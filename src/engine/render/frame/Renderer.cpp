@@ -1,10 +1,10 @@
-#include "engine/render/Renderer.h"
+#include "engine/render/frame/Renderer.h"
 
-#include "engine/render/Backdrop.h"
-#include "engine/render/FrameSketch.h"
-#include "engine/render/Pictures.h"
-#include "engine/render/SdlCanvas.h"
-#include "engine/render/Underlay.h"
+#include "engine/render/frame/Backdrop.h"
+#include "engine/render/frame/FrameSketch.h"
+#include "engine/render/frame/SdlCanvas.h"
+#include "engine/render/frame/Underlay.h"
+#include "engine/render/pictures/Pictures.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/DrawList.h"
 

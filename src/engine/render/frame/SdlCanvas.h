@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/render/FrameSketch.h"
-#include "engine/render/Spin.h"
-#include "engine/render/Stencil.h"
-#include "engine/render/TextureCache.h"
+#include "engine/render/frame/FrameSketch.h"
+#include "engine/render/frame/Stencil.h"
+#include "engine/render/frame/laying/Spin.h"
+#include "engine/render/pictures/TextureCache.h"
 
 #include <functional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "engine/render/WideLaying.h"
+#include "engine/render/frame/laying/WideLaying.h"
 
 #if defined(__SSE2__)
 #include <immintrin.h>

@@ -1,4 +1,4 @@
-#include "engine/render/TextureCache.h"
+#include "engine/render/pictures/TextureCache.h"
 
 #include "engine/base/Hash.h"
 

@@ -1,7 +1,7 @@
-#include "engine/render/Lay.h"
+#include "engine/render/frame/laying/Lay.h"
 
-#include "engine/render/Laying.h"
-#include "engine/render/WideLaying.h"
+#include "engine/render/frame/laying/Laying.h"
+#include "engine/render/frame/laying/WideLaying.h"
 
 #include <algorithm>
 #include <cstring>

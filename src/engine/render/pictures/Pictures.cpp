@@ -1,10 +1,10 @@
-#include "engine/render/Pictures.h"
+#include "engine/render/pictures/Pictures.h"
 
 #include "engine/base/Hash.h"
 #include "engine/base/Log.h"
 #include "engine/base/Parallel.h"
 #include "engine/files/Documents.h"
-#include "engine/render/FilePixels.h"
+#include "engine/render/pictures/FilePixels.h"
 
 #include <SDL_image.h>
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/render/Bitmap.h"
-#include "engine/render/TextureCache.h"
+#include "engine/render/pictures/TextureCache.h"
 
 #include <utility>
 #include <vector>

@@ -5,7 +5,7 @@
 // pictures are made of. Each function lays what it can of a row and says how far it got; the caller lays the rest.
 // For the engine's drawing only.
 
-#include "engine/render/Laying.h"
+#include "engine/render/frame/laying/Laying.h"
 
 #include <type_traits>
 #include <vector>

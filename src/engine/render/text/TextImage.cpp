@@ -1,7 +1,7 @@
-#include "engine/render/TextImage.h"
+#include "engine/render/text/TextImage.h"
 
 #include "engine/base/Hash.h"
-#include "engine/render/Font.h"
+#include "engine/render/text/Font.h"
 
 #include <algorithm>
 

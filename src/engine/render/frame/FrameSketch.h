@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Stencil.h"
+#include "engine/render/frame/Stencil.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "engine/render/Backdrop.h"
+#include "engine/render/frame/Backdrop.h"
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"

@@ -1,4 +1,4 @@
-#include "engine/render/Underlay.h"
+#include "engine/render/frame/Underlay.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "engine/render/Stencil.h"
+#include "engine/render/frame/Stencil.h"
 
 #include "engine/base/Hash.h"
 #include "engine/scene/DrawList.h"

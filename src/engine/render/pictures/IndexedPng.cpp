@@ -1,4 +1,4 @@
-#include "engine/render/IndexedPng.h"
+#include "engine/render/pictures/IndexedPng.h"
 
 #include <cstring>
 #include <png.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/FrameSketch.h"
-#include "engine/render/SdlCanvas.h"
+#include "engine/render/frame/FrameSketch.h"
+#include "engine/render/frame/SdlCanvas.h"
 
 #include <array>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "engine/render/FrameSketch.h"
+#include "engine/render/frame/FrameSketch.h"
 
 #include "engine/base/Hash.h"
 

@@ -1,6 +1,6 @@
-#include "engine/render/FilePixels.h"
+#include "engine/render/pictures/FilePixels.h"
 
-#include "engine/render/IndexedPng.h"
+#include "engine/render/pictures/IndexedPng.h"
 
 #include <SDL_image.h>
 #include <algorithm>

@@ -1,7 +1,7 @@
-#include "engine/render/SdlCanvas.h"
+#include "engine/render/frame/SdlCanvas.h"
 
-#include "engine/render/Lay.h"
-#include "engine/render/Warp.h"
+#include "engine/render/frame/laying/Lay.h"
+#include "engine/render/frame/laying/Warp.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/Canvas.h"
-#include "engine/render/Warp.h"
+#include "engine/render/frame/laying/Warp.h"
 
 #include <cstdint>
 #include <vector>
