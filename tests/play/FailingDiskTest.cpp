@@ -210,6 +210,32 @@ INSTANTIATE_TEST_SUITE_P(Saves, AloneInItsFolder,
                                                 info.param.error == ENOENT ? "Missing" : "NoFolder");
                          });
 
+class UnlockedFolder : public FailingDisk, public testing::WithParamInterface<int> {};
+
+TEST_P(UnlockedFolder, ALockThatFailsForAnotherReasonThanAnotherGameIsSaidAndTheGameSavesOn) {
+    const int error = GetParam();
+    start({{"passLevel", std::to_string(kLevel)}, {"diamond", "300"}});
+    {
+        const FailingCall failing(
+            Kind::Flock, saves.path(), [] { return true; }, error);
+        restart();
+        ASSERT_TRUE(failing.hasFailed());
+    }
+    EXPECT_THAT(takeCallsTo("showToast"), Contains(HasSubstr("could not be locked")));
+    EXPECT_THAT(log::problems(), Contains(AllOf(HasSubstr(saves.path().string()), HasSubstr(std::strerror(error)))));
+    log::clearProblems();
+    drive::startLevel(*game, kLevel);
+    winLevel();
+    const int diamonds = data().number(UserDataKey::Diamond);
+    EXPECT_GT(diamonds, 300);
+
+    expectTheWinAtTheNextStart(diamonds);
+}
+
+// A network disk that keeps no locks, and a failing one.
+INSTANTIATE_TEST_SUITE_P(Saves, UnlockedFolder, testing::Values(ENOLCK, EIO),
+                         [](const auto& info) { return info.param == ENOLCK ? "NoLocks" : "InputOutputError"; });
+
 TEST_F(FailingDisk, ASaveThatFailedIsMadeWithTheNextOneOfAnyDocument) {
     start({{"passLevel", std::to_string(kLevel + 1)}});
     drive::skipTutorials(*game);

@@ -32,6 +32,8 @@ constexpr char kUnreadableNotice[] = "Your save could not be read, so this game 
 /// How a notice ends once a file is set aside.
 constexpr char kKeptNotice[] = " The file as it was is kept beside the save.";
 constexpr char kTakenNotice[] = "Another game now uses the save folder, so this one saves nothing more.";
+constexpr char kUnguardedNotice[] =
+    "The save folder could not be locked, so this game saves on, but do not play another on the same saves.";
 /// What follows when a save cannot be read: at the start, before the loading of it and at a save in play.
 constexpr char kUnreadableAtStart[] = "{}, so Vork stops without changing anything.";
 constexpr char kUnreadableAtLoading[] = "{}, so this game saves nothing";
@@ -82,6 +84,12 @@ bool isHeldByAnother(const std::error_code& lock) {
     return lock.value() == EWOULDBLOCK;
 }
 
+/// For the log, when the folder is used without its lock.
+std::string unguardedDetail(const fs::path& folder, const std::error_code& lock) {
+    return fmt::format("cannot lock {} ({}), so it is used unlocked, and another game on it would not be stopped",
+                       folder.string(), lock.message());
+}
+
 bool isSameFolder(const struct stat& one, const struct stat& other) {
     return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
@@ -119,11 +127,14 @@ SaveStore::SaveStore(fs::path saveFolder, Complaint complaint, const std::vector
     : folder(std::move(saveFolder)), complain(std::move(complaint)) {
     folderHandle = openFolder(folder);
     try {
-        // A file system without locks is used unlocked.
-        if (isHeldByAnother(lockOf(folderHandle)))
+        const std::error_code lock = lockOf(folderHandle);
+        if (isHeldByAnother(lock))
             throw SaveFolderError(fmt::format("Vork is already running with the saves in {}. Close that game, or "
                                               "choose another folder with --save-dir.",
                                               folder.string()));
+        // A file system without locks, or a lock that fails, leaves the folder usable: it is said, and the game saves.
+        if (lock)
+            unguarded = unguardedDetail(folder, lock);
         checkEverySaveReads(documents);
     } catch (...) {
         ::close(folderHandle);
@@ -138,6 +149,8 @@ SaveStore::~SaveStore() {
 std::optional<StringMap> SaveStore::load(const std::string& name) {
     const fs::path file = fileOf(name);
     const saves::Rules rules = saves::rulesFor(name);
+    if (unguarded)
+        tell(kUnguardedNotice, *std::exchange(unguarded, std::nullopt));
     lastSeen.erase(name);
     // The game plays on from what it loads.
     unsaved.erase(name);
@@ -309,7 +322,8 @@ bool SaveStore::lockAgain(const struct stat& held) {
         ::close(handle);
         return true;
     }
-    if (isHeldByAnother(lockOf(handle))) {
+    const std::error_code lock = lockOf(handle);
+    if (isHeldByAnother(lock)) {
         ::close(handle);
         stopped = true;
         complain(kTakenNotice, fmt::format("another game has taken {} over; saving no more", folder.string()));
@@ -317,6 +331,8 @@ bool SaveStore::lockAgain(const struct stat& held) {
     }
     ::close(folderHandle);
     folderHandle = handle;
+    if (lock)
+        complain(kUnguardedNotice, unguardedDetail(folder, lock));
     return true;
 }
 

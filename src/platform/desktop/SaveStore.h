@@ -105,6 +105,8 @@ private:
     std::map<std::string, StringMap> unsaved;
     /// Another game took the folder over.
     bool stopped = false;
+    /// Why the folder could not be locked as the store was opened, for the log; the first load tells the player.
+    std::optional<std::string> unguarded;
 };
 
 } // namespace vork
