@@ -12,6 +12,9 @@
 
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
+#include <cerrno>
 #include <cstring>
 
 namespace vork::test {
@@ -61,6 +64,27 @@ protected:
         return names;
     }
 
+    /// Wins the level, closes its chest and goes back to the hall, which saves it all.
+    void winLevel() {
+        ASSERT_EQ(drive::autoplay(*game), drive::LevelOutcome::Won);
+        // The spoils of the level wait for its chest to be closed.
+        ASSERT_TRUE(game->waitUntil([&] { return game->isOpen(LayerType::AwardChest); }, 10));
+        game->wait(0.5);
+        game->tap("close");
+        ASSERT_TRUE(game->waitUntil([&] { return game->canTap("back"); }));
+        game->tap("back");
+    }
+
+    /// What the next start finds after a win: all of it, and nothing to tell.
+    void expectTheWinAtTheNextStart(int diamonds) {
+        restart();
+        EXPECT_EQ(data().number(UserDataKey::PassLevel), kLevel + 1);
+        EXPECT_EQ(data().number(UserDataKey::Diamond), diamonds);
+        EXPECT_EQ(wins(), "1");
+        EXPECT_THAT(leftovers(), IsEmpty());
+        EXPECT_THAT(takeCallsTo("showToast"), IsEmpty());
+    }
+
     bool isBeingReplaced(const fs::path& file) const {
         const std::string scratch = file.filename().string() + ".tmp-";
         return std::ranges::any_of(fs::directory_iterator(saves.path()), [&](const fs::directory_entry& entry) {
@@ -78,13 +102,7 @@ TEST_P(OneFailingCall, DuringAWinLosesNothingAndIsLoggedAsTheErrorItIs) {
     const fs::path path = *fault.name ? saves.path() / fault.name : saves.path();
     const FailingCall failing(fault.kind, path,
                               [&] { return wins() == "1" && (!fault.whileReplaced || isBeingReplaced(path)); });
-    ASSERT_EQ(drive::autoplay(*game), drive::LevelOutcome::Won);
-    // The spoils of the level wait for its chest to be closed.
-    ASSERT_TRUE(game->waitUntil([&] { return game->isOpen(LayerType::AwardChest); }, 10));
-    game->wait(0.5);
-    game->tap("close");
-    ASSERT_TRUE(game->waitUntil([&] { return game->canTap("back"); }));
-    game->tap("back");
+    winLevel();
     ASSERT_TRUE(failing.hasFailed());
     EXPECT_THAT(log::problems(), Contains(AllOf(HasSubstr(path.string()), HasSubstr(std::strerror(EIO)))));
     EXPECT_THAT(log::problems(), Not(Contains(HasSubstr("taken"))));
@@ -92,16 +110,131 @@ TEST_P(OneFailingCall, DuringAWinLosesNothingAndIsLoggedAsTheErrorItIs) {
     EXPECT_GT(diamonds, 300);
     log::clearProblems();
 
-    restart();
-    EXPECT_EQ(data().number(UserDataKey::PassLevel), kLevel + 1);
-    EXPECT_EQ(data().number(UserDataKey::Diamond), diamonds);
-    EXPECT_EQ(wins(), "1");
-    EXPECT_THAT(leftovers(), IsEmpty());
-    EXPECT_THAT(takeCallsTo("showToast"), IsEmpty());
+    expectTheWinAtTheNextStart(diamonds);
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, OneFailingCall, testing::ValuesIn(kFaults),
                          [](const auto& info) { return testName(info.param.what); });
+
+/// An answer that says that nothing is at the name, or that a part of it is no folder, where the folder and its saves
+/// are as they were: as a network or synced folder may give, or a tool that replaces files by removing and writing
+/// them.
+struct Nothing {
+    const char* what;
+    Kind kind;
+    /// In the save folder; the folder itself when empty.
+    const char* name;
+    int error;
+    bool whileReplaced = false;
+    /// In a row.
+    int times = 1;
+};
+
+const Nothing kNothings[] = {
+    {"the look at the save folder", Kind::Stat, "", ENOENT},
+    {"the look at the save folder", Kind::Stat, "", ENOTDIR},
+    // The folder that the game then opens again is the one whose lock it holds.
+    {"both looks at the save folder", Kind::Stat, "", ENOENT, false, 2},
+    {"the look at the save that is being replaced", Kind::Lstat, "userinfo4_6.json", ENOENT, true},
+    {"the look at the copy that is being replaced", Kind::Lstat, "userinfo4_6.json.bak", ENOTDIR, true},
+    {"the opening of the save that is to become the copy", Kind::Open, "userinfo4_6.json", ENOTDIR},
+    {"the renaming of the save into its place", Kind::Rename, "userinfo4_6.json", ENOENT},
+};
+
+class OneAnswerOfNothing : public FailingDisk, public testing::WithParamInterface<Nothing> {};
+
+TEST_P(OneAnswerOfNothing, DuringAWinIsCheckedBeforeItIsBelievedAndTellsThePlayerNothing) {
+    const Nothing& fault = GetParam();
+    start({{"passLevel", std::to_string(kLevel)}, {"diamond", "300"}});
+    drive::startLevel(*game, kLevel);
+    const fs::path path = *fault.name ? saves.path() / fault.name : saves.path();
+    const FailingCall failing(
+        fault.kind, path, [&] { return wins() == "1" && (!fault.whileReplaced || isBeingReplaced(path)); }, fault.error,
+        fault.times);
+    winLevel();
+    ASSERT_TRUE(failing.hasFailed());
+    EXPECT_THAT(takeCallsTo("showToast"), IsEmpty());
+    EXPECT_THAT(log::problems(), Not(Contains(HasSubstr("taken"))));
+    const int diamonds = data().number(UserDataKey::Diamond);
+    EXPECT_GT(diamonds, 300);
+    log::clearProblems();
+
+    expectTheWinAtTheNextStart(diamonds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, OneAnswerOfNothing, testing::ValuesIn(kNothings), [](const auto& info) {
+    const Nothing& fault = info.param;
+    return testName(fault.what) + (fault.error == ENOENT ? "_Missing" : "_NoFolder");
+});
+
+struct AtTheStart {
+    /// Of the save, counted from the first as the game starts.
+    int open;
+    int error;
+};
+
+class AloneInItsFolder : public FailingDisk, public testing::WithParamInterface<AtTheStart> {};
+
+// As a player has it who copied only the save from another machine.
+TEST_P(AloneInItsFolder, ASaveThatOneOpenFindsMissingIsLookedForAgainAndNeverWrittenOver) {
+    const auto [open, error] = GetParam();
+    start({{"passLevel", std::to_string(kLevel)}, {"diamond", "300"}});
+    const int diamonds = data().number(UserDataKey::Diamond);
+    game.reset();
+    const fs::path save = saves.path() / "userinfo4_6.json";
+    for (const auto& entry : fs::directory_iterator(saves.path()))
+        if (entry.path() != save)
+            fs::remove(entry.path());
+    int opens = 0;
+    const FailingCall failing(
+        Kind::Open, save, [&] { return ++opens == open; }, error);
+    startAsSaved();
+    ASSERT_TRUE(failing.hasFailed());
+    EXPECT_EQ(data().number(UserDataKey::PassLevel), kLevel);
+    EXPECT_THAT(takeCallsTo("showToast"), IsEmpty());
+    EXPECT_THAT(log::problems(), ElementsAre(AllOf(HasSubstr(save.string()), HasSubstr(std::strerror(error)))));
+    log::clearProblems();
+
+    restart();
+    EXPECT_EQ(data().number(UserDataKey::PassLevel), kLevel);
+    EXPECT_EQ(data().number(UserDataKey::Diamond), diamonds);
+    EXPECT_THAT(leftovers(), IsEmpty());
+    EXPECT_THAT(takeCallsTo("showToast"), IsEmpty());
+}
+
+// The first open checks that the save can be read, the second loads it, and the third is the next look at it.
+INSTANTIATE_TEST_SUITE_P(Saves, AloneInItsFolder,
+                         testing::Values(AtTheStart{2, ENOENT}, AtTheStart{2, ENOTDIR}, AtTheStart{3, ENOENT}),
+                         [](const auto& info) {
+                             return fmt::format("Open{}_{}", info.param.open,
+                                                info.param.error == ENOENT ? "Missing" : "NoFolder");
+                         });
+
+class UnlockedFolder : public FailingDisk, public testing::WithParamInterface<int> {};
+
+TEST_P(UnlockedFolder, ALockThatFailsForAnotherReasonThanAnotherGameIsSaidAndTheGameSavesOn) {
+    const int error = GetParam();
+    start({{"passLevel", std::to_string(kLevel)}, {"diamond", "300"}});
+    {
+        const FailingCall failing(
+            Kind::Flock, saves.path(), [] { return true; }, error);
+        restart();
+        ASSERT_TRUE(failing.hasFailed());
+    }
+    EXPECT_THAT(takeCallsTo("showToast"), Contains(HasSubstr("could not be locked")));
+    EXPECT_THAT(log::problems(), Contains(AllOf(HasSubstr(saves.path().string()), HasSubstr(std::strerror(error)))));
+    log::clearProblems();
+    drive::startLevel(*game, kLevel);
+    winLevel();
+    const int diamonds = data().number(UserDataKey::Diamond);
+    EXPECT_GT(diamonds, 300);
+
+    expectTheWinAtTheNextStart(diamonds);
+}
+
+// A network disk that keeps no locks, and a failing one.
+INSTANTIATE_TEST_SUITE_P(Saves, UnlockedFolder, testing::Values(ENOLCK, EIO),
+                         [](const auto& info) { return info.param == ENOLCK ? "NoLocks" : "InputOutputError"; });
 
 TEST_F(FailingDisk, ASaveThatFailedIsMadeWithTheNextOneOfAnyDocument) {
     start({{"passLevel", std::to_string(kLevel + 1)}});

@@ -10,10 +10,11 @@
 
 namespace vork::test {
 
-/// While it lives, one call of the save files to the system fails with an input/output error, as on a failing disk:
-/// the first of its kind on the path that comes once `when` holds. Every other call is the system's own.
+/// While it lives, calls of the save files to the system fail with an error, as on a failing disk (an input/output
+/// error unless another is given): the first `times` of their kind on the path that come once `when` holds. Every other
+/// call is the system's own.
 class FailingCall {
-    /// The call as it was, but for the one on the path that `named` finds in its arguments.
+    /// The call as it was, but for the ones on the path that `named` finds in its arguments.
     template <class Call, class Named>
     auto failing(Call earlier, Named named) {
         return [this, earlier, named](auto... arguments) {
@@ -22,13 +23,16 @@ class FailingCall {
     }
 
 public:
-    /// A rename is matched by the name that it would give, a look at an open file or a sync by what is open.
-    enum class Kind { Stat, Lstat, Fstat, Rename, Fsync };
+    /// A rename is matched by the name that it would give; a look at an open file, a lock or a sync by what is open.
+    enum class Kind { Stat, Lstat, Fstat, Open, Flock, Rename, Fsync };
 
-    FailingCall(Kind kind, const std::filesystem::path& path, std::function<bool()> when)
+    FailingCall(Kind kind, const std::filesystem::path& path, std::function<bool()> when, int error = EIO,
+                int times = 1)
         // The system names what is open by the path that it takes.
-        : path(kind == Kind::Fstat || kind == Kind::Fsync ? std::filesystem::weakly_canonical(path) : path),
-          when(std::move(when)) {
+        : path(kind == Kind::Fstat || kind == Kind::Flock || kind == Kind::Fsync
+                   ? std::filesystem::weakly_canonical(path)
+                   : path),
+          when(std::move(when)), error(error), left(times) {
         const auto byPath = [](const char* file, auto...) { return std::filesystem::path(file); };
         const auto byDescriptor = [](int descriptor, auto...) {
             std::error_code gone;
@@ -39,6 +43,8 @@ public:
         case Kind::Stat: calls.stat = failing(before.stat, byPath); break;
         case Kind::Lstat: calls.lstat = failing(before.lstat, byPath); break;
         case Kind::Fstat: calls.fstat = failing(before.fstat, byDescriptor); break;
+        case Kind::Open: calls.open = failing(before.open, byPath); break;
+        case Kind::Flock: calls.flock = failing(before.flock, byDescriptor); break;
         case Kind::Rename:
             calls.rename =
                 failing(before.rename, [](const char*, const char* to) { return std::filesystem::path(to); });
@@ -50,21 +56,23 @@ public:
     FailingCall(const FailingCall&) = delete;
     FailingCall& operator=(const FailingCall&) = delete;
 
-    bool hasFailed() const { return failed; }
+    /// Once every one of them has failed.
+    bool hasFailed() const { return left == 0; }
 
 private:
     bool failsOn(const std::filesystem::path& file) {
-        if (failed || file != path || !when())
+        if (left == 0 || file != path || !when())
             return false;
-        failed = true;
-        errno = EIO;
+        --left;
+        errno = error;
         return true;
     }
 
     saves::DiskCalls before = saves::diskCalls();
     std::filesystem::path path;
     std::function<bool()> when;
-    bool failed = false;
+    int error;
+    int left;
 };
 
 } // namespace vork::test

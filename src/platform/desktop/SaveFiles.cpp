@@ -82,22 +82,27 @@ Found notOpened(const fs::path& file) {
     refuse(file);
 }
 
+/// Opens the name, and again when the system says that nothing is there; `file` is what is being read.
+int openAskingAgain(const fs::path& name, const fs::path& file, int flags) {
+    return askAgainIfNothing(file, [&] { return diskCalls().open(name.c_str(), flags, 0); });
+}
+
 /// Opens what the name leads to, once it is known to be a regular file. The system follows the links as it would to
 /// open it, but a handle to a place (`O_PATH`) opens nothing: a pipe, a device or a folder is only looked at, so that
 /// no program that waits to write into a pipe gets through, and no device does what its opening would make it do. The
 /// file is then opened through that handle, so that it is the very one that was looked at.
 Opened openToRead(const fs::path& file) {
-    const Handle place(::open(file.c_str(), O_PATH | O_CLOEXEC));
+    const Handle place(openAskingAgain(file, file, O_PATH | O_CLOEXEC));
     Opened opened;
     if (place.get() < 0)
         return {.instead = notOpened(file)};
     if (std::optional<Found> unfitFile = unfitKind(place, file, opened.about))
         return {.instead = std::move(*unfitFile)};
     constexpr int kToRead = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    opened.handle = Handle(::open(fmt::format("/proc/self/fd/{}", place.get()).c_str(), kToRead));
+    opened.handle = Handle(openAskingAgain(fmt::format("/proc/self/fd/{}", place.get()), file, kToRead));
     // Without /proc, by its name again, and what that opened is looked at again.
     if (opened.handle.get() < 0 && errno == ENOENT)
-        opened.handle = Handle(::open(file.c_str(), kToRead));
+        opened.handle = Handle(openAskingAgain(file, file, kToRead));
     if (opened.handle.get() < 0)
         return {.instead = notOpened(file)};
     if (std::optional<Found> unfitFile = unfitKind(opened.handle, file, opened.about))
@@ -116,7 +121,8 @@ bool leadsNowhere(int error) {
 /// tell, so that trouble of the disk's is never taken for something in the way.
 fs::file_type typeAt(const fs::path& file, bool follow = false) {
     struct stat about {};
-    if ((follow ? diskCalls().stat : diskCalls().lstat)(file.c_str(), &about) != 0) {
+    const auto& look = follow ? diskCalls().stat : diskCalls().lstat;
+    if (askAgainIfNothing(file, [&] { return look(file.c_str(), &about); }) != 0) {
         if (leadsNowhere(errno))
             return fs::file_type::not_found;
         throw fs::filesystem_error("cannot look at", file, lastError());
@@ -142,9 +148,10 @@ fs::path scratchBeside(const fs::path& file) {
     return fs::path(file) += fmt::format(".tmp-{:08x}{:08x}", random(), random());
 }
 
-/// Sets aside whatever stands at the name, and says so in the log.
+/// Sets aside whatever stands at the name but a regular file, and says so in the log. It looks again rather than
+/// trust the look that sent it here, as a file may have taken the place of what was there.
 void moveOutOfTheWay(const fs::path& file) {
-    if (typeAt(file) == fs::file_type::not_found)
+    if (const fs::file_type there = typeAt(file); there == fs::file_type::not_found || there == fs::file_type::regular)
         return;
     const fs::path aside = setAside(file);
     log::problem(
@@ -185,17 +192,19 @@ void makeNew(const fs::path& file, const std::function<void(const Handle&)>& fil
     };
     // A file with no name until it is whole on the disk, so that a game killed while it writes leaves no part of it.
     const fs::path folder = file.parent_path().empty() ? "." : file.parent_path();
-    if (const Handle unnamed(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666)); unnamed.get() >= 0) {
+    if (const Handle unnamed(diskCalls().open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+        unnamed.get() >= 0) {
         fillDurably(unnamed);
         const std::string self = fmt::format("/proc/self/fd/{}", unnamed.get());
-        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, file.c_str(), AT_SYMLINK_FOLLOW) == 0)
+        if (askAgainIfNothing(
+                file, [&] { return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, file.c_str(), AT_SYMLINK_FOLLOW); }) == 0)
             return;
         // Without /proc the file cannot be given its name.
         if (errno != ENOENT)
             throw fs::filesystem_error("cannot make", file, lastError());
     }
     // The file system keeps no files without names.
-    const Handle named(::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    const Handle named(diskCalls().open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (named.get() < 0)
         throw fs::filesystem_error("cannot make", file, lastError());
     try {
@@ -282,7 +291,7 @@ void replaceWith(const fs::path& file, const std::string& bytes) {
     makeNew(scratch, [&](const Handle& handle) { writeAll(handle, bytes, scratch); });
     try {
         clearWay(file);
-        if (diskCalls().rename(scratch.c_str(), file.c_str()) != 0)
+        if (askAgainIfNothing(file, [&] { return diskCalls().rename(scratch.c_str(), file.c_str()); }) != 0)
             throw fs::filesystem_error("cannot put in place", file, lastError());
     } catch (...) {
         // Only a game killed before its file is in place leaves it beside the save.
@@ -295,7 +304,7 @@ void replaceWith(const fs::path& file, const std::string& bytes) {
 
 fs::path setAside(const fs::path& file) {
     fs::path aside = freeAsideName(file);
-    if (diskCalls().rename(file.c_str(), aside.c_str()) != 0)
+    if (askAgainIfNothing(file, [&] { return diskCalls().rename(file.c_str(), aside.c_str()); }) != 0)
         throw fs::filesystem_error("cannot set aside", file, aside, lastError());
     syncFolder(file.parent_path());
     return aside;
@@ -336,7 +345,7 @@ fs::path placeToWrite(const fs::path& file) {
 
 void syncFolder(const fs::path& folder) {
     const fs::path opened = folder.empty() ? "." : folder;
-    const Handle handle(::open(opened.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const Handle handle(diskCalls().open(opened.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
     if (handle.get() < 0 || diskCalls().fsync(handle.get()) != 0)
         log::problem(fmt::format("cannot sync the folder {} ({}), so a crash of the system may undo its latest changes",
                                  opened.string(), lastError().message()));

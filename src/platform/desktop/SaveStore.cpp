@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 namespace vork {
@@ -30,6 +32,8 @@ constexpr char kUnreadableNotice[] = "Your save could not be read, so this game 
 /// How a notice ends once a file is set aside.
 constexpr char kKeptNotice[] = " The file as it was is kept beside the save.";
 constexpr char kTakenNotice[] = "Another game now uses the save folder, so this one saves nothing more.";
+constexpr char kUnguardedNotice[] =
+    "The save folder could not be locked, so this game saves on, but do not play another on the same saves.";
 /// What follows when a save cannot be read: at the start, before the loading of it and at a save in play.
 constexpr char kUnreadableAtStart[] = "{}, so Vork stops without changing anything.";
 constexpr char kUnreadableAtLoading[] = "{}, so this game saves nothing";
@@ -55,22 +59,47 @@ std::string whyUnusable(const fs::path& folder, const std::error_code& error) {
     return error.message();
 }
 
-/// Nothing when another game holds the lock. The system drops a lock when its process ends, however it ends; a file
-/// system without locks is used unlocked.
-std::optional<int> lockFolder(const fs::path& folder) {
+/// The folder, opened to carry the lock; made when it is missing. Throws `SaveFolderError`.
+int openFolder(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
     int handle = -1;
-    if (!error && (handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) < 0)
+    if (!error && (handle = saves::askAgainIfNothing(folder, [&] {
+                       return saves::diskCalls().open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+                   })) < 0)
         error = saves::lastError();
     if (error)
         throw SaveFolderError(
             fmt::format("Cannot use the save folder {}: {}.", folder.string(), whyUnusable(folder, error)));
-    if (::flock(handle, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        ::close(handle);
-        return std::nullopt;
-    }
     return handle;
+}
+
+/// What the system said when the open folder was to be locked: nothing when it is, `EWOULDBLOCK` when another game
+/// holds the lock. The system drops a lock when its process ends, however it ends.
+std::error_code lockOf(int handle) {
+    return saves::diskCalls().flock(handle, LOCK_EX | LOCK_NB) == 0 ? std::error_code() : saves::lastError();
+}
+
+bool isHeldByAnother(const std::error_code& lock) {
+    return lock.value() == EWOULDBLOCK;
+}
+
+/// For the log, when the folder is used without its lock.
+std::string unguardedDetail(const fs::path& folder, const std::error_code& lock) {
+    return fmt::format("cannot lock {} ({}), so it is used unlocked, and another game on it would not be stopped",
+                       folder.string(), lock.message());
+}
+
+bool isSameFolder(const struct stat& one, const struct stat& other) {
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+/// What the system says of the open folder. Throws when it cannot tell.
+struct stat aboutOpen(int handle, const fs::path& folder) {
+    struct stat about {};
+    if (saves::askAgainIfNothing(folder, [&] { return saves::diskCalls().fstat(handle, &about); }) != 0)
+        throw fs::filesystem_error("cannot look at", folder, saves::lastError());
+    return about;
 }
 
 /// The cause, and the file it concerns when that is not the save itself.
@@ -96,13 +125,16 @@ std::vector<std::string> SaveStore::gameDocuments() {
 
 SaveStore::SaveStore(fs::path saveFolder, Complaint complaint, const std::vector<std::string>& documents)
     : folder(std::move(saveFolder)), complain(std::move(complaint)) {
-    const std::optional<int> handle = lockFolder(folder);
-    if (!handle)
-        throw SaveFolderError(fmt::format(
-            "Vork is already running with the saves in {}. Close that game, or choose another folder with --save-dir.",
-            folder.string()));
-    folderHandle = *handle;
+    folderHandle = openFolder(folder);
     try {
+        const std::error_code lock = lockOf(folderHandle);
+        if (isHeldByAnother(lock))
+            throw SaveFolderError(fmt::format("Vork is already running with the saves in {}. Close that game, or "
+                                              "choose another folder with --save-dir.",
+                                              folder.string()));
+        // A file system without locks, or a lock that fails, leaves the folder usable: it is said, and the game saves.
+        if (lock)
+            unguarded = unguardedDetail(folder, lock);
         checkEverySaveReads(documents);
     } catch (...) {
         ::close(folderHandle);
@@ -117,14 +149,18 @@ SaveStore::~SaveStore() {
 std::optional<StringMap> SaveStore::load(const std::string& name) {
     const fs::path file = fileOf(name);
     const saves::Rules rules = saves::rulesFor(name);
+    if (unguarded)
+        tell(kUnguardedNotice, *std::exchange(unguarded, std::nullopt));
     lastSeen.erase(name);
     // The game plays on from what it loads.
     unsaved.erase(name);
+    saves::Found saveFile;
     Judged save;
     Judged copy;
     Judged start;
     try {
-        save = saves::judge(rules, saves::read(file));
+        saveFile = saves::read(file);
+        save = saves::judge(rules, saveFile);
         copy = saves::judge(rules, saves::read(backupOf(file)));
         start = saves::judge(rules, saves::read(startOf(file)));
     } catch (const saves::SaveUnreadableError& error) {
@@ -166,11 +202,7 @@ std::optional<StringMap> SaveStore::load(const std::string& name) {
                                       : file.string() + " is missing; the copy takes its place");
     if (unmended)
         tell(kNotSavedNotice, *unmended);
-    try {
-        lastSeen[name] = {.file = saves::read(file)};
-    } catch (const saves::SaveUnreadableError&) {
-        lastSeen.erase(name);
-    }
+    rememberAfterLoad(name, std::move(saveFile), choice.setAsideSave || choice.rewriteSave);
     if (choice.source == Source::Nothing)
         return std::nullopt;
     return std::move(choice.members);
@@ -213,6 +245,19 @@ bool SaveStore::write(const std::string& name, const StringMap& members) {
     }
 }
 
+void SaveStore::rememberAfterLoad(const std::string& name, saves::Found asRead, bool isMended) {
+    // A look now could fail where the read did not, and would miss another program's file put there since.
+    if (!isMended) {
+        lastSeen[name] = {.file = std::move(asRead)};
+        return;
+    }
+    try {
+        lastSeen[name] = {.file = saves::read(fileOf(name))};
+    } catch (const saves::SaveUnreadableError&) {
+        lastSeen.erase(name);
+    }
+}
+
 fs::path SaveStore::fileOf(const std::string& name) const {
     return folder / saves::rulesFor(name).file;
 }
@@ -249,26 +294,45 @@ void SaveStore::keepAtStart(const std::string& name) {
 }
 
 bool SaveStore::holdFolder() {
-    struct stat held {};
-    if (saves::diskCalls().fstat(folderHandle, &held) != 0)
-        throw fs::filesystem_error("cannot look at", folder, saves::lastError());
+    const struct stat held = aboutOpen(folderHandle, folder);
     struct stat here {};
-    if (saves::diskCalls().stat(folder.c_str(), &here) == 0) {
-        if (here.st_dev == held.st_dev && here.st_ino == held.st_ino)
+    const auto look = [&] { return saves::diskCalls().stat(folder.c_str(), &here); };
+    if (saves::askAgainIfNothing(folder, look) == 0) {
+        if (isSameFolder(here, held))
             return true;
     } else if (errno != ENOENT && errno != ENOTDIR) {
         // Trouble of the disk's, which says nothing of another game.
         throw fs::filesystem_error("cannot look at", folder, saves::lastError());
     }
     // The folder was removed, or another put in its place, while the game ran.
-    const std::optional<int> handle = lockFolder(folder);
-    if (!handle) {
+    return lockAgain(held);
+}
+
+bool SaveStore::lockAgain(const struct stat& held) {
+    const int handle = openFolder(folder);
+    struct stat found {};
+    try {
+        found = aboutOpen(handle, folder);
+    } catch (...) {
+        ::close(handle);
+        throw;
+    }
+    // The lock belongs to the open folder, so this game's own would be taken for another game's.
+    if (isSameFolder(found, held)) {
+        ::close(handle);
+        return true;
+    }
+    const std::error_code lock = lockOf(handle);
+    if (isHeldByAnother(lock)) {
+        ::close(handle);
         stopped = true;
         complain(kTakenNotice, fmt::format("another game has taken {} over; saving no more", folder.string()));
         return false;
     }
     ::close(folderHandle);
-    folderHandle = *handle;
+    folderHandle = handle;
+    if (lock)
+        complain(kUnguardedNotice, unguardedDetail(folder, lock));
     return true;
 }
 

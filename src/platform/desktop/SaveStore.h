@@ -3,6 +3,8 @@
 #include "data/StringMap.h"
 #include "platform/desktop/SaveChoice.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -57,6 +59,8 @@ public:
 private:
     /// False when it failed, and has complained.
     bool write(const std::string& name, const StringMap& members);
+    /// What the file of the document holds once it is loaded: as it was read, unless the load mended it.
+    void rememberAfterLoad(const std::string& name, saves::Found asRead, bool isMended);
     std::filesystem::path fileOf(const std::string& name) const;
     void checkEverySaveReads(const std::vector<std::string>& documents) const;
     /// Tells what was wrong, and where the file is kept.
@@ -67,6 +71,8 @@ private:
     void keepAtStart(const std::string& name);
     /// False when another game has taken the folder over.
     bool holdFolder();
+    /// Opens and locks the folder at its name, which is not the one held: false when another game holds its lock.
+    bool lockAgain(const struct stat& held);
     void replace(const std::string& name, const std::string& bytes);
     /// Keeps aside the file at the document's name that is not to be replaced: one not sound, or not the one that
     /// this game last loaded or saved. Otherwise it becomes the copy, if it may.
@@ -99,6 +105,8 @@ private:
     std::map<std::string, StringMap> unsaved;
     /// Another game took the folder over.
     bool stopped = false;
+    /// Why the folder could not be locked as the store was opened, for the log; the first load tells the player.
+    std::optional<std::string> unguarded;
 };
 
 } // namespace vork
