@@ -8,10 +8,8 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <vector>
 
 namespace vork::saves {
 namespace {
@@ -20,11 +18,11 @@ int openFile(const char* path, int flags, mode_t mode) {
     return ::open(path, flags, mode);
 }
 
+} // namespace
+
 bool saysNothingIsThere(int error) {
     return error == ENOENT || error == ENOTDIR;
 }
-
-} // namespace
 
 DiskCalls& diskCalls() {
     static DiskCalls calls{.stat = ::stat,
@@ -42,17 +40,17 @@ std::error_code lastError() {
 }
 
 int askAgainIfNothing(const std::filesystem::path& what, const std::function<int()>& call) {
-    // Of the two answers that say nothing is there, a third call always gives one that two calls agree on.
-    std::vector<int> said;
     int result = call();
-    for (int error = errno; result < 0 && saysNothingIsThere(error) && std::ranges::find(said, error) == said.end();
-         error = errno) {
-        said.push_back(error);
+    const int first = errno;
+    if (result >= 0 || !saysNothingIsThere(first))
+        return result;
+    result = call();
+    // The other of the two answers of nothing: a third call gives one of the two, which then agree.
+    if (result < 0 && saysNothingIsThere(errno) && errno != first)
         result = call();
-    }
-    if (result >= 0 && !said.empty())
+    if (result >= 0)
         log::problem(fmt::format("the system said of {} once \"{}\", and then did not", what.string(),
-                                 std::error_code(said.front(), std::generic_category()).message()));
+                                 std::error_code(first, std::generic_category()).message()));
     return result;
 }
 

@@ -27,6 +27,9 @@ DiskCalls& diskCalls();
 /// What the system said of the last call that failed.
 std::error_code lastError();
 
+/// Whether the system's answer says that nothing is at the name, or that a part of it is no folder.
+bool saysNothingIsThere(int error);
+
 /// Makes a call (a look, an open, a rename) again when the system says that nothing is at the name or that a part of it
 /// is no folder, until two answers agree or one is another, and gives what the last call gives, with its `errno`. One
 /// such answer may be a passing fault of the disk's (a network or synced folder, a tool that replaces a file by

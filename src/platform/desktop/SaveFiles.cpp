@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "platform/desktop/DiskCalls.h"
+#include "platform/desktop/Handle.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -24,26 +25,6 @@ namespace fs = std::filesystem;
 /// More links than this in a row lead nowhere.
 constexpr int kLongestLinkChain = 40;
 constexpr std::size_t kChunk = 1 << 16;
-
-class Handle {
-public:
-    explicit Handle(int descriptor) : descriptor(descriptor) {}
-    ~Handle() {
-        if (descriptor >= 0)
-            ::close(descriptor);
-    }
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-    Handle(Handle&& other) noexcept : descriptor(std::exchange(other.descriptor, -1)) {}
-    Handle& operator=(Handle&& other) noexcept {
-        std::swap(descriptor, other.descriptor);
-        return *this;
-    }
-    int get() const { return descriptor; }
-
-private:
-    int descriptor;
-};
 
 [[noreturn]] void refuse(const fs::path& file) {
     const std::error_code cause = lastError();

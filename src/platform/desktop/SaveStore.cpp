@@ -9,7 +9,6 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <fmt/format.h>
 
@@ -124,26 +123,16 @@ std::vector<std::string> SaveStore::gameDocuments() {
 }
 
 SaveStore::SaveStore(fs::path saveFolder, Complaint complaint, const std::vector<std::string>& documents)
-    : folder(std::move(saveFolder)), complain(std::move(complaint)) {
-    folderHandle = openFolder(folder);
-    try {
-        const std::error_code lock = lockOf(folderHandle);
-        if (isHeldByAnother(lock))
-            throw SaveFolderError(fmt::format("Vork is already running with the saves in {}. Close that game, or "
-                                              "choose another folder with --save-dir.",
-                                              folder.string()));
-        // A file system without locks, or a lock that fails, leaves the folder usable: it is said, and the game saves.
-        if (lock)
-            unguarded = unguardedDetail(folder, lock);
-        checkEverySaveReads(documents);
-    } catch (...) {
-        ::close(folderHandle);
-        throw;
-    }
-}
-
-SaveStore::~SaveStore() {
-    ::close(folderHandle);
+    : folder(std::move(saveFolder)), complain(std::move(complaint)), folderHandle(openFolder(folder)) {
+    const std::error_code lock = lockOf(folderHandle.get());
+    if (isHeldByAnother(lock))
+        throw SaveFolderError(fmt::format(
+            "Vork is already running with the saves in {}. Close that game, or choose another folder with --save-dir.",
+            folder.string()));
+    // A file system without locks, or a lock that fails, leaves the folder usable: it is said, and the game saves.
+    if (lock)
+        unguarded = unguardedDetail(folder, lock);
+    checkEverySaveReads(documents);
 }
 
 std::optional<StringMap> SaveStore::load(const std::string& name) {
@@ -294,13 +283,13 @@ void SaveStore::keepAtStart(const std::string& name) {
 }
 
 bool SaveStore::holdFolder() {
-    const struct stat held = aboutOpen(folderHandle, folder);
+    const struct stat held = aboutOpen(folderHandle.get(), folder);
     struct stat here {};
     const auto look = [&] { return saves::diskCalls().stat(folder.c_str(), &here); };
     if (saves::askAgainIfNothing(folder, look) == 0) {
         if (isSameFolder(here, held))
             return true;
-    } else if (errno != ENOENT && errno != ENOTDIR) {
+    } else if (!saves::saysNothingIsThere(errno)) {
         // Trouble of the disk's, which says nothing of another game.
         throw fs::filesystem_error("cannot look at", folder, saves::lastError());
     }
@@ -309,28 +298,18 @@ bool SaveStore::holdFolder() {
 }
 
 bool SaveStore::lockAgain(const struct stat& held) {
-    const int handle = openFolder(folder);
-    struct stat found {};
-    try {
-        found = aboutOpen(handle, folder);
-    } catch (...) {
-        ::close(handle);
-        throw;
-    }
+    saves::Handle opened(openFolder(folder));
     // The lock belongs to the open folder, so this game's own would be taken for another game's.
-    if (isSameFolder(found, held)) {
-        ::close(handle);
+    if (isSameFolder(aboutOpen(opened.get(), folder), held))
         return true;
-    }
-    const std::error_code lock = lockOf(handle);
+    const std::error_code lock = lockOf(opened.get());
     if (isHeldByAnother(lock)) {
-        ::close(handle);
         stopped = true;
         complain(kTakenNotice, fmt::format("another game has taken {} over; saving no more", folder.string()));
         return false;
     }
-    ::close(folderHandle);
-    folderHandle = handle;
+    // The folder held until now is closed as `opened` goes.
+    folderHandle = std::move(opened);
     if (lock)
         complain(kUnguardedNotice, unguardedDetail(folder, lock));
     return true;

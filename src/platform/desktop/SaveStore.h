@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/StringMap.h"
+#include "platform/desktop/Handle.h"
 #include "platform/desktop/SaveChoice.h"
 
 #include <sys/stat.h>
@@ -43,7 +44,6 @@ public:
     SaveStore(
         std::filesystem::path folder, Complaint complain = [](const std::string&, const std::string&) {},
         const std::vector<std::string>& documents = gameDocuments());
-    ~SaveStore();
     SaveStore(const SaveStore&) = delete;
     SaveStore& operator=(const SaveStore&) = delete;
 
@@ -84,7 +84,7 @@ private:
     std::filesystem::path folder;
     Complaint complain;
     /// The open folder, which carries the lock.
-    int folderHandle = -1;
+    saves::Handle folderHandle;
     /// Documents whose save was repaired or restored from a repaired copy, and so must not become the copy.
     std::set<std::string> notToBeCopied;
     /// Documents loaded since the store was opened, and those to be kept as they began before they are first saved.
